@@ -1,0 +1,13 @@
+# Fails when any file under TRELIX_DIR includes a Qt header.
+file(GLOB_RECURSE files "${TRELIX_DIR}/*.h" "${TRELIX_DIR}/*.cpp")
+set(bad "")
+foreach(f IN LISTS files)
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Z]|Qt[A-Za-z/]|qt)")
+    if(lines)
+        list(APPEND bad "${f}: ${lines}")
+    endif()
+endforeach()
+if(bad)
+    string(REPLACE ";" "\n" bad "${bad}")
+    message(FATAL_ERROR "src/trelix must stay free of Qt, but these files include Qt headers:\n${bad}")
+endif()

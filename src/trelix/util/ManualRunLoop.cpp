@@ -1,0 +1,115 @@
+#include "trelix/util/ManualRunLoop.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace trelix {
+
+ManualRunLoop::~ManualRunLoop() {
+    if (RunLoop::hasCurrent() && &RunLoop::current() == this)
+        RunLoop::setCurrent(nullptr);
+}
+
+void ManualRunLoop::post(Callback call) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(std::move(call));
+    }
+    posted_.notify_all();
+}
+
+RunLoop::TimerId ManualRunLoop::startTimer(int delayMs, Callback call) {
+    const TimerId id = nextTimer_++;
+    timers_[id] = Timer{now_ + std::max(0, delayMs), std::move(call)};
+    return id;
+}
+
+void ManualRunLoop::cancelTimer(TimerId id) {
+    timers_.erase(id);
+}
+
+RunLoop::TickId ManualRunLoop::subscribeTick(Callback onFrame) {
+    const TickId id = nextTick_++;
+    ticks_.emplace_back(id, std::move(onFrame));
+    return id;
+}
+
+void ManualRunLoop::unsubscribeTick(TickId id) {
+    std::erase_if(ticks_, [id](const auto& t) { return t.first == id; });
+}
+
+void ManualRunLoop::advance(int ms) {
+    const double end = now_ + std::max(0, ms);
+    runPosted();
+    for (;;) {
+        // Earliest due timer; ties go to the one started first (lower id).
+        auto next = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it)
+            if (it->second.due <= end && (next == timers_.end() || it->second.due < next->second.due))
+                next = it;
+        if (next == timers_.end())
+            break;
+        now_ = std::max(now_, next->second.due);
+        Callback call = std::move(next->second.call);
+        timers_.erase(next);
+        call();
+        runPosted();
+    }
+    now_ = end;
+}
+
+void ManualRunLoop::stepFrame() {
+    runPosted();
+    // Subscribers may subscribe or unsubscribe during the frame: walk a snapshot of the ids and
+    // skip those removed meanwhile; subscribers added now start on the next frame.
+    std::vector<TickId> ids;
+    ids.reserve(ticks_.size());
+    for (const auto& t : ticks_)
+        ids.push_back(t.first);
+    for (TickId id : ids) {
+        auto it = std::find_if(ticks_.begin(), ticks_.end(), [id](const auto& t) { return t.first == id; });
+        if (it == ticks_.end())
+            continue;
+        Callback call = it->second; // a copy: the subscriber may unsubscribe itself while running
+        call();
+    }
+    runPosted();
+}
+
+void ManualRunLoop::stepFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        stepFrame();
+}
+
+int ManualRunLoop::runPosted() {
+    int ran = 0;
+    for (;;) {
+        Callback call;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (queue_.empty())
+                break;
+            call = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        call();
+        ++ran;
+    }
+    return ran;
+}
+
+bool ManualRunLoop::runPostedUntil(const std::function<bool()>& done, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        runPosted();
+        if (done())
+            return true;
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!posted_.wait_until(lock, deadline, [this] { return !queue_.empty(); }))
+            break;
+    }
+    runPosted();
+    return done();
+}
+
+} // namespace trelix

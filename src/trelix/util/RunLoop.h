@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace trelix {
+
+// The one way in which the library meets time and threads. All callbacks run on the
+// user-interface thread; post() is the only operation that may be called from another thread.
+class RunLoop {
+public:
+    using Callback = std::function<void()>;
+    using TimerId = std::uint64_t;
+    using TickId = std::uint64_t;
+
+    virtual ~RunLoop() = default;
+
+    // Queue a call to run on the user-interface thread. Thread-safe.
+    virtual void post(Callback call) = 0;
+
+    // One-shot timer: call once after delayMs milliseconds (negative delays count as 0).
+    virtual TimerId startTimer(int delayMs, Callback call) = 0;
+    // Cancel a pending timer; unknown or already fired ids are ignored.
+    virtual void cancelTimer(TimerId id) = 0;
+
+    // Per-frame tick; subscribers are called in subscription order on every frame.
+    virtual TickId subscribeTick(Callback onFrame) = 0;
+    virtual void unsubscribeTick(TickId id) = 0;
+
+    // Milliseconds since an arbitrary fixed origin.
+    virtual double now() const = 0;
+
+    // The run loop in force for the process. Set by the application or by a test.
+    static RunLoop& current();
+    static bool hasCurrent();
+    static void setCurrent(RunLoop* loop);
+};
+
+} // namespace trelix
