@@ -1,0 +1,62 @@
+#include "pelmora/NotificationInterface.h"
+
+#include "pelmora/BuildConfig.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcNotification, "pelmora.notification")
+
+namespace pelmora {
+
+namespace {
+
+// Until a platform back-end is installed, calls are traced and nothing is shown.
+class TraceOnlyBackend : public NotificationBackend {
+public:
+    void sendMail(const QString& subject, const QString&) override {
+        qCInfo(lcNotification) << "sendMail without a mail back-end:" << subject;
+    }
+    void alert(const QString& title, const QString&) override {
+        qCInfo(lcNotification) << "alert without an alert back-end:" << title;
+    }
+};
+
+NotificationInterface::BackendFactory& factory() {
+    static NotificationInterface::BackendFactory f;
+    return f;
+}
+
+std::unique_ptr<NotificationBackend> defaultBackend(const QString&) {
+    return std::make_unique<TraceOnlyBackend>();
+}
+
+} // namespace
+
+NotificationInterface::NotificationInterface() {
+    const QString id = extensionId();
+    backend_ = factory() ? factory()(id) : defaultBackend(id);
+    if (!backend_)
+        qCWarning(lcNotification) << "The mail-and-alert extension could not be created";
+}
+
+NotificationInterface::~NotificationInterface() = default;
+
+void NotificationInterface::sendMail(const QString& subject, const QString& message) {
+    if (backend_)
+        backend_->sendMail(subject, message);
+}
+
+void NotificationInterface::alert(const QString& title, const QString& message) {
+    if (backend_)
+        backend_->alert(title, message);
+}
+
+void NotificationInterface::setBackendFactory(BackendFactory f) {
+    factory() = std::move(f);
+}
+
+QString NotificationInterface::extensionId() {
+    return QString::fromUtf8(BuildConfig::extensionId);
+}
+
+} // namespace pelmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pelmora/NotificationBackend.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace pelmora {
+
+// The only code that talks to the native mail-and-alert extension. Every instance creates its own
+// extension context (a back-end) for the configured extension identifier.
+class NotificationInterface {
+public:
+    using BackendFactory = std::function<std::unique_ptr<NotificationBackend>(const QString& extensionId)>;
+
+    NotificationInterface();
+    ~NotificationInterface();
+    NotificationInterface(const NotificationInterface&) = delete;
+    NotificationInterface& operator=(const NotificationInterface&) = delete;
+
+    void sendMail(const QString& subject, const QString& message);
+    void alert(const QString& title, const QString& message);
+
+    // Replaces how contexts are made (tests install a recording back-end); an empty factory
+    // restores the platform's default.
+    static void setBackendFactory(BackendFactory factory);
+    static QString extensionId();
+
+private:
+    std::unique_ptr<NotificationBackend> backend_;
+};
+
+} // namespace pelmora
