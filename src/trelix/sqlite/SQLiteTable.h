@@ -36,6 +36,10 @@ public:
     // The text of the error raised for an unregistered type.
     static std::string notFoundMessage(const std::string& qualifiedName);
 
+    // A new description, appended to TABLES (without registering it under the type's name).
+    static std::shared_ptr<SQLiteTable> make(const SQLiteTypeDescription& type, SQLite* sqlite);
+
+    // Use make(): the constructor alone does not enter the description in TABLES.
     SQLiteTable(const SQLiteTypeDescription& type, SQLite* sqlite);
     ~SQLiteTable();
     SQLiteTable(const SQLiteTable&) = delete;
@@ -67,7 +71,7 @@ public:
 private:
     void parseTableConstraints();
     void buildStatements();
-    static void wireRelations();
+    static void wireRelations(SQLiteTable* made);
 
     std::shared_ptr<const SQLiteTypeDescription> type_;
 };

@@ -31,8 +31,8 @@ public:
     const std::optional<std::string>& parentKeys() const { return parentKeys_; }
     const std::optional<std::string>& childKeys() const { return childKeys_; }
     // Setting the keys also splits them, without blanks, at ",".
-    void setParentKeys(const std::string& keys);
-    void setChildKeys(const std::string& keys);
+    void setParentKeys(const std::string& value);
+    void setChildKeys(const std::string& value);
     const std::vector<std::string>& parentKeysCollection() const { return parentKeysCollection_; }
     const std::vector<std::string>& childKeysCollection() const { return childKeysCollection_; }
 
