@@ -1,0 +1,110 @@
+#include "pelmora/control/HTML.h"
+
+#include "pelmora/util/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcHtml, "pelmora.html")
+
+namespace pelmora {
+
+namespace {
+
+// A picture name taken from page content must name a file, never a path, so that content cannot
+// make the program read or write outside its folders.
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1String("..")) && name != QLatin1String(".");
+}
+
+void copyPicture(const QString& name, const QString& picturesFolder) {
+    if (!isPlainFileName(name)) {
+        qCWarning(lcHtml) << "picture not copied: its name is not a plain file name";
+        return;
+    }
+    const QString from =
+        AppPaths::appFile(QStringLiteral("assets/images_site/%1/%2").arg(picturesFolder, name));
+    const QString to = AppPaths::storageFile(name);
+    if (QFileInfo::exists(to) && !QFile::remove(to)) {
+        qCWarning(lcHtml) << "picture not copied: the earlier copy could not be removed:" << name;
+        return;
+    }
+    if (!QFile::copy(from, to))
+        qCWarning(lcHtml) << "picture not copied:" << from;
+}
+
+} // namespace
+
+QString HTML::saveHTML(const QString& text, const QString& fileName) {
+    const QString path = AppPaths::storageFile(fileName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcHtml) << "page not written:" << fileName << file.errorString();
+        return {};
+    }
+    file.write(text.toUtf8());
+    if (!file.commit()) {
+        qCWarning(lcHtml) << "page not written:" << fileName << file.errorString();
+        return {};
+    }
+    return path;
+}
+
+QString HTML::standardPage() {
+    return QStringLiteral(
+        "<!DOCTYPE html>\n"
+        "<html>\n"
+        "<head>\n"
+        "@ltmeta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" /@rt\n"
+        "<style type=\"text/css\">\n"
+        "#content @lb padding-top:10px; padding-bottom:50px; padding-left:50px; padding-right:50px; @rb\n"
+        "h1 @lb font-style:italic; font-size:24px; @rb\n"
+        "h2 @lb font-size:18px; @rb\n"
+        "#overflow @lb @rb\n"
+        "</style>\n"
+        "</head>\n"
+        "<body>\n"
+        "<div id=\"content\">@content</div>\n"
+        "<div id=\"overflow\">&nbsp;</div>\n"
+        "</body>\n"
+        "</html>\n");
+}
+
+QString HTML::create(const QString& content, const QString& fileName, const QString& picturesFolder) {
+    QString text = standardPage();
+    const QString placeholder = QStringLiteral("@content");
+    const qsizetype at = text.indexOf(placeholder);
+    if (at >= 0)
+        text.replace(at, placeholder.size(), content);
+
+    text.replace(QLatin1String("@lt"), QLatin1String("<"));
+    text.replace(QLatin1String("@rt"), QLatin1String(">"));
+    text.replace(QLatin1String("@lb"), QLatin1String("{"));
+    text.replace(QLatin1String("@rb"), QLatin1String("}"));
+
+    // Only the page's first picture is brought along.
+    static const QRegularExpression source(QStringLiteral(R"re(src=(?:"([^"]*)"|'([^']*)'))re"));
+    const auto m = source.match(text);
+    if (m.hasMatch()) {
+        const QString name = m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2);
+        if (isPlainFileName(name)) {
+            // A fresh query suffix makes the view fetch the picture again instead of a cached one.
+            // Only whole quoted attribute values are suffixed, so prose naming the file stays as is.
+            const double draw = QRandomGenerator::global()->generateDouble() * 9999999.0;
+            const QString suffixed = name + QLatin1Char('?') + QString::number(draw, 'f', 6);
+            for (const QChar quote : {QLatin1Char('"'), QLatin1Char('\'')})
+                text.replace(quote + name + quote, quote + suffixed + quote);
+        }
+        if (!name.isEmpty())
+            copyPicture(name, picturesFolder);
+    }
+    return saveHTML(text, fileName);
+}
+
+} // namespace pelmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace pelmora {
+
+// The desktop's page widget: a rich-text browser that shows one local page, resolves its pictures
+// next to the page file (ignoring any query suffix), and reports link taps instead of following them.
+class RichTextPage : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit RichTextPage(QWidget* parent = nullptr);
+
+    // Shows the page text; relative pictures and links resolve against base.
+    void showPage(const QString& html, const QUrl& base);
+    QUrl base() const { return base_; }
+    // The width that a page's text can use at the current size.
+    int availableTextWidth() const;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    QUrl base_;
+};
+
+} // namespace pelmora

@@ -1,0 +1,160 @@
+#include "pelmora/control/DesktopWebView.h"
+
+#include "pelmora/control/HTML.h"
+#include "pelmora/control/RichTextAdapter.h"
+#include "pelmora/control/RichTextPage.h"
+#include "pelmora/control/WebView.h"
+#include "pelmora/util/AppPaths.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <vector>
+
+using pelmora::DesktopWebView;
+using pelmora::HTML;
+using pelmora::RichTextPage;
+using pelmora::WebView;
+
+namespace {
+
+class BrowserCatcher : public QObject {
+    Q_OBJECT
+public:
+    BrowserCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~BrowserCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    std::vector<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+// Widths of the pictures in the displayed document, in order.
+std::vector<double> pictureWidths(const QTextDocument* doc) {
+    std::vector<double> widths;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                widths.push_back(it.fragment().charFormat().toImageFormat().width());
+    return widths;
+}
+
+class DesktopView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        pelmora::AppPaths::setStorageDir(dir.path());
+        pelmora::AppPaths::setAppDir(dir.path());
+        QDir().mkpath(dir.filePath(QStringLiteral("assets/images_site/produtos")));
+        QImage green(40, 40, QImage::Format_RGB32);
+        green.fill(QColor(0, 200, 0));
+        ASSERT_TRUE(green.save(dir.filePath(QStringLiteral("assets/images_site/produtos/verde.png"))));
+        WebView::resetForTests();
+        WebView::setViewFactory({});
+        stage.resize(400, 600);
+        stage.show();
+        WebView::setStage(&stage);
+    }
+    void TearDown() override {
+        WebView::resetForTests();
+        pelmora::AppPaths::setStorageDir({});
+        pelmora::AppPaths::setAppDir({});
+    }
+    RichTextPage* page() const {
+        auto* view = dynamic_cast<DesktopWebView*>(WebView::nativeView());
+        return view ? view->page() : nullptr;
+    }
+    void showPage(const QString& content, const QRect& bounds) {
+        path = HTML::create(content, QStringLiteral("product.html"), QStringLiteral("produtos"));
+        ASSERT_FALSE(path.isEmpty());
+        WebView::setBounds(bounds);
+        WebView::loadHTML(QUrl::fromLocalFile(path).toString());
+        QTRY_VERIFY(page() && page()->isVisible());
+    }
+
+    QTemporaryDir dir;
+    QWidget stage;
+    QString path;
+};
+
+TEST_F(DesktopView, ShowsThePageWithItsPictureOverTheStage) {
+    showPage(QStringLiteral("<h1>Produto</h1><img src=\"verde.png\"/>"), QRect(20, 50, 300, 400));
+    EXPECT_EQ(page()->parentWidget(), &stage);
+    EXPECT_EQ(page()->geometry(), QRect(20, 50, 300, 400));
+    EXPECT_TRUE(page()->toPlainText().contains(QStringLiteral("Produto")));
+
+    const QImage shot = WebView::getBitmapData();
+    ASSERT_EQ(shot.size(), QSize(300, 400));
+    bool sawPicture = false;
+    for (int y = 0; y < shot.height() && !sawPicture; ++y)
+        for (int x = 0; x < shot.width() && !sawPicture; ++x)
+            sawPicture = shot.pixelColor(x, y) == QColor(0, 200, 0);
+    EXPECT_TRUE(sawPicture) << "the copied picture, named with its query suffix, is drawn";
+
+    WebView::hide();
+    EXPECT_FALSE(page()->isVisible());
+    EXPECT_EQ(page()->parentWidget(), nullptr) << "hiding takes the view off the stage";
+}
+
+TEST_F(DesktopView, PercentPictureWidthIsShownInPixelsAndTheFileIsLeftAsWritten) {
+    showPage(QStringLiteral("<img src=\"verde.png\" width=\"50%\" hspace=\"8\"/>"), QRect(0, 0, 380, 500));
+    const auto widths = pictureWidths(page()->document());
+    ASSERT_EQ(widths.size(), 1u);
+    const double expected = 0.5 * (page()->availableTextWidth() - 100); // the page's side padding
+    EXPECT_NEAR(widths[0], expected, 1.0);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("width=\"50%\" hspace=\"8\""));
+    EXPECT_TRUE(written.contains("padding-left:50px;"));
+}
+
+TEST_F(DesktopView, TappingASecureLinkOpensTheBrowserAndKeepsThePage) {
+    BrowserCatcher catcher;
+    showPage(QStringLiteral("<p>Visite <a href=\"https://www.vezozi-nutricao.com.br\">o site</a>.</p>"),
+             QRect(0, 0, 380, 500));
+    const QString before = page()->toPlainText();
+    page()->setFocus();
+    QTest::keyClick(page(), Qt::Key_Tab);
+    QTest::keyClick(page(), Qt::Key_Return);
+    ASSERT_EQ(catcher.opened.size(), 1u);
+    EXPECT_EQ(catcher.opened[0], QUrl(QStringLiteral("https://www.vezozi-nutricao.com.br")));
+    EXPECT_EQ(page()->toPlainText(), before);
+    EXPECT_EQ(WebView::address(), QUrl::fromLocalFile(path).toString());
+    EXPECT_TRUE(page()->isVisible());
+}
+
+TEST(RichTextAdapter, RewritesWhatTheEngineCannotDraw) {
+    struct Case {
+        const char* html;
+        int width;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"<img src=\"a.jpg\" width=\"100%\" height=\"30%\">", 300, "<img src=\"a.jpg\" width=\"300\">"},
+        {"<img src='a.jpg' width='25%'/>", 400, "<img src='a.jpg' width=\"100\"/>"},
+        {"<img src=\"a.jpg\" width=\"120\" vspace=\"4\">", 300,
+         "<img src=\"a.jpg\" width=\"120\" style=\"margin-top:4px;margin-bottom:4px;\">"},
+        {"<style>#content { padding-left:30px; } td { padding:2px; }</style>", 300,
+         "<style>#content { margin-left:30px; } td { padding:2px; }</style>"},
+        {"<div style=\"padding:5px\">x</div>", 300, "<div style=\"margin:5px\">x</div>"},
+        {"<p>width=\"50%\" fica como texto</p>", 300, "<p>width=\"50%\" fica como texto</p>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pelmora::RichTextAdapter::adapt(QString::fromUtf8(c.html), c.width),
+                  QString::fromUtf8(c.expected))
+            << c.html;
+}
+
+} // namespace
+
+#include "DesktopWebViewTest.moc"
