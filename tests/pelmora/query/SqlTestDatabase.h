@@ -1,0 +1,30 @@
+#pragma once
+
+#include "trelix/util/Value.h"
+
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+// A bare SQLite connection for query tests: loads SQL files and returns rows as plain values
+// keyed by column name, so the query texts are checked apart from the database layer.
+class SqlTestDatabase {
+public:
+    // ":memory:" or a file path; a file is opened read-only when readOnly is set.
+    explicit SqlTestDatabase(const std::string& path = ":memory:", bool readOnly = false);
+    ~SqlTestDatabase();
+    SqlTestDatabase(const SqlTestDatabase&) = delete;
+    SqlTestDatabase& operator=(const SqlTestDatabase&) = delete;
+
+    bool isOpen() const { return db_ != nullptr; }
+    // Runs every statement of the file; returns the engine's message on failure, else "".
+    std::string runFile(const std::string& path);
+    // Runs one query. On failure records a test failure and returns no rows.
+    std::vector<trelix::Object> rows(const std::string& sql);
+    // Result column names of a query, in order.
+    std::vector<std::string> columns(const std::string& sql);
+
+private:
+    sqlite3* db_ = nullptr;
+};
