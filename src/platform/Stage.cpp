@@ -1,0 +1,194 @@
+#include "platform/Stage.h"
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSysInfo>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+Stage* firstStage = nullptr;
+} // namespace
+
+Stage::Stage(QWidget* parent) : QWidget(parent) {
+    if (!firstStage)
+        firstStage = this;
+    setObjectName(QStringLiteral("stage"));
+    lastOrientation_ = orientation();
+}
+
+Stage::~Stage() {
+    if (firstStage == this)
+        firstStage = nullptr;
+}
+
+Stage* Stage::instance() {
+    return firstStage;
+}
+
+void Stage::setContent(QWidget* content) {
+    if (content == content_)
+        return;
+    delete content_;
+    content_ = content;
+    if (!content_)
+        return;
+    content_->setParent(this);
+    content_->setGeometry(rect());
+    content_->lower();
+    content_->show();
+}
+
+void Stage::addToOverlay(QWidget* widget) {
+    if (!widget)
+        return;
+    if (widget->parentWidget() != this)
+        widget->setParent(this);
+    widget->raise();
+    widget->show();
+}
+
+bool Stage::contains(const QWidget* widget) const {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w == this)
+            return true;
+    }
+    return false;
+}
+
+QRect Stage::rectOnStage(const QWidget* widget) const {
+    if (!widget || !contains(widget))
+        return {};
+    return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
+}
+
+Stage::Orientation Stage::orientation() const {
+    return height() >= width() ? Orientation::Portrait : Orientation::Landscape;
+}
+
+void Stage::setOrientationLock(bool portrait) {
+    orientationLocked_ = portrait;
+    if (portrait && emulated_ && !isPortrait()) {
+        // A locked device shows the application upright whatever way it is held.
+        orientationLocked_ = false;
+        rotateTo(Orientation::Portrait);
+        orientationLocked_ = true;
+    }
+}
+
+bool Stage::rotateTo(Orientation target) {
+    if (target == orientation())
+        return false;
+    if (orientationLocked_ && target == Orientation::Landscape)
+        return false;
+    if (emulated_)
+        emulatedPixels_.transpose();
+    resize(size().transposed());
+    return true;
+}
+
+void Stage::setEmulatedScreen(QSize pixels, double dpiValue) {
+    if (pixels.isEmpty() || !std::isfinite(dpiValue) || dpiValue <= 0.0)
+        return;
+    emulated_ = true;
+    emulatedPixels_ = pixels;
+    emulatedDpi_ = dpiValue;
+    if (orientationLocked_ && pixels.width() > pixels.height())
+        emulatedPixels_.transpose();
+    resize(emulatedPixels_);
+}
+
+void Stage::clearEmulatedScreen() {
+    emulated_ = false;
+    emulatedPixels_ = {};
+    emulatedDpi_ = 0.0;
+}
+
+double Stage::dpi() const {
+    if (emulated_)
+        return emulatedDpi_;
+    const QScreen* s = screen();
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (!s)
+        return 96.0;
+    const double value = s->physicalDotsPerInch();
+    return std::isfinite(value) && value > 0.0 ? value : s->logicalDotsPerInch();
+}
+
+QSize Stage::screenResolution() const {
+    if (emulated_)
+        return emulatedPixels_;
+    const QScreen* s = screen();
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (!s)
+        return size();
+    return s->geometry().size() * s->devicePixelRatio();
+}
+
+QSize Stage::fullScreenSize() const {
+    if (emulated_)
+        return emulatedPixels_;
+    const QScreen* s = screen();
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : size();
+}
+
+int Stage::densityClass() const {
+    return densityClassFor(dpi());
+}
+
+int Stage::densityClassFor(double dpiValue) {
+    // The nearest of the three classes: under 200 dpi is 160, under 280 is 240, above is 320.
+    if (!(dpiValue >= 200.0))
+        return 160;
+    if (dpiValue < 280.0)
+        return 240;
+    return 320;
+}
+
+QString Stage::runtimeVersion() {
+    QString code = QSysInfo::productType().left(3).toUpper();
+    if (QSysInfo::kernelType() == QStringLiteral("linux") &&
+        QSysInfo::productType() != QStringLiteral("android"))
+        code = QStringLiteral("LNX");
+    else if (QSysInfo::productType() == QStringLiteral("android"))
+        code = QStringLiteral("AND");
+    else if (QSysInfo::productType() == QStringLiteral("ios"))
+        code = QStringLiteral("IOS");
+    else if (QSysInfo::productType() == QStringLiteral("qnx"))
+        code = QStringLiteral("QNX");
+    if (code.size() < 3)
+        code = code.leftJustified(3, QLatin1Char('X'));
+    QString version = QString::fromLatin1(qVersion());
+    version.replace(QLatin1Char('.'), QLatin1Char(','));
+    return code + QLatin1Char(' ') + version;
+}
+
+void Stage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (content_)
+        content_->setGeometry(rect());
+    Q_EMIT resized(size());
+    const Orientation now = orientation();
+    if (now != lastOrientation_) {
+        lastOrientation_ = now;
+        Q_EMIT orientationChanged(now);
+    }
+}
+
+void Stage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    lastOrientation_ = orientation();
+    Q_EMIT firstShown();
+}
+
+} // namespace platform
