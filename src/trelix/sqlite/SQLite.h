@@ -135,16 +135,21 @@ public:
     std::string toString() const;
 
 private:
-    class Impl;
-    friend class Impl;
-
-    SQLiteStatement& createStatement(const std::string& text, Collection collectionClass);
+    // A new statement at the end of the queue. With takePending it takes the pending success handler,
+    // result handler and model (asynchronous mode) and clears them; internal statements leave them.
+    SQLiteStatement& createStatement(const std::string& text, Collection collectionClass, bool takePending);
     SQLiteStatement* getNextStatement();
+    SQLiteStatement* statementAt(std::int32_t id);
     void startNext();
     void execute(SQLiteStatement& statement);
     void onStatementResult(std::int32_t id, SQLiteResult result);
-    void onStatementError(std::int32_t id, SQLiteEngineError error);
+    void onStatementError(std::int32_t id, const SQLiteEngineError& error);
     void destroyStatement(std::int32_t id);
+    // Runs the statement on this thread and releases it; logs, prints and rethrows engine errors.
+    Value runSync(SQLiteStatement& statement);
+    Value run(const std::string& query, const SQLiteTypeDescription* castClass, Collection collectionClass,
+              bool takePending, SuccessHandler own);
+    void runInternal(const std::string& sql, const std::string& operation, Callback onDone);
     void open();
     void onOpenedDatabase();
     void onClosedDB();
@@ -154,7 +159,11 @@ private:
     void checkStoredProcedures();
     void onLoadedProcedures(const Value& rows);
     void addProcedures(const Value& rows);
-    Value runInternal(const std::string& sql, Callback onDone);
+    std::string selectText(const SQLiteTypeDescription& type, const std::string& where) const;
+    Value load(const SQLiteTypeDescription& type, const std::string& where, Collection collectionClass,
+               bool takePending);
+    void loadWith(const SQLiteTypeDescription& type, const std::string& where, SuccessHandler handler);
+    Value saveLiteral(const SQLiteRecord& record, bool takePending);
 
     std::shared_ptr<SQLiteConnection> conn_;
     std::string file_;

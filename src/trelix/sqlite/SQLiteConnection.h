@@ -2,6 +2,7 @@
 
 #include "trelix/util/Value.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,7 +41,8 @@ public:
     sqlite3* handle() const { return db_; }
 
 private:
-    sqlite3* db_ = nullptr;
+    // Atomic: the worker opens and closes while the user-interface thread may ask isOpen().
+    std::atomic<sqlite3*> db_{nullptr};
 };
 
 } // namespace trelix

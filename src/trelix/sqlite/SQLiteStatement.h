@@ -74,8 +74,9 @@ public:
     // statement is finalised on release.
     // Runs on the calling thread; throws SQLiteEngineError on failure.
     SQLiteResult run(SQLiteConnection& connection);
-    // The rows as the success handler receives them, wrapped as collectionClass says.
-    Value handedRows(const SQLiteResult& result) const;
+    // Calls the success handler once, if set: with the saved object's values, null for no rows, or
+    // the rows (wrapped as collectionClass says).
+    void callSuccessHandler(const SQLiteResult& result);
 
     // Drops parameters, handlers, result, model, owner and save object; counts as executed.
     void release();

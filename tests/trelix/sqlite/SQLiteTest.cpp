@@ -1,0 +1,337 @@
+#include "trelix/sqlite/SQLite.h"
+
+#include "trelix/sqlite/SQLiteEvent.h"
+#include "trelix/util/ManualRunLoop.h"
+#include "trelix/util/Trace.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace trelix;
+
+namespace {
+
+std::string tempDatabasePath(const std::string& name) {
+    static std::atomic<int> counter{0};
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("pelmora-sqlite-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+class SQLiteQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop.install();
+        Trace::setSink([this](const std::string&, const std::string& message) { traced.push_back(message); });
+    }
+    void TearDown() override { Trace::setSink({}); }
+
+    // A new instance on a fresh file, with its asynchronous setup finished.
+    SQLite& openFresh() {
+        SQLite& db = SQLite::getInstance(tempDatabasePath("queue.sqlite"));
+        waitForSetup(db);
+        return db;
+    }
+    // The reopen for asynchronous work loads the procedures twice more.
+    void waitForSetup(SQLite& db) {
+        int loads = 0;
+        const auto id =
+            db.addEventListener(SQLiteEvent::ON_LOADED_PROCEDURES, [&loads](const Event&) { ++loads; });
+        ASSERT_TRUE(loop.runPostedUntil([&] { return loads == 2; }));
+        db.removeEventListener(id);
+    }
+    static bool idle(const SQLite& db) {
+        for (std::size_t i = 0; i < db.statementCount(); ++i)
+            if (db.hasStatement(static_cast<std::int32_t>(i)))
+                return false;
+        return true;
+    }
+    void drain(SQLite& db) {
+        ASSERT_TRUE(loop.runPostedUntil([&] { return idle(db); }));
+    }
+
+    ManualRunLoop loop;
+    std::vector<std::string> traced;
+};
+
+} // namespace
+
+TEST_F(SQLiteQueueTest, HandlersReceiveTheirOwnRowsInIssueOrder) {
+    SQLite& db = openFresh();
+    std::vector<std::string> order;
+    db.addEventListener(SQLiteEvent::RESULT, [&order](const Event& e) {
+        order.push_back("done " + std::to_string(static_cast<const SQLiteEvent&>(e).statementId()));
+    });
+    Value first, second;
+    db.successHandler = [&](const Value& rows) {
+        order.push_back("first");
+        first = rows;
+    };
+    const Value returned = db.runQuery("SELECT 1 AS n UNION ALL SELECT 2 ORDER BY n");
+    const auto firstId = static_cast<std::int32_t>(db.statementCount() - 1);
+    db.successHandler = [&](const Value& rows) {
+        order.push_back("second");
+        second = rows;
+    };
+    db.runQuery("SELECT 'b' AS label");
+    const auto secondId = firstId + 1;
+
+    // Asynchronous mode hands back an empty list even for a query with rows.
+    ASSERT_TRUE(returned.isList());
+    EXPECT_TRUE(returned.list().empty());
+    drain(db);
+
+    const std::vector<std::string> expected = {"first", "done " + std::to_string(firstId), "second",
+                                               "done " + std::to_string(secondId)};
+    EXPECT_EQ(order, expected);
+    ASSERT_TRUE(first.isList());
+    ASSERT_EQ(first.list().size(), 2u);
+    EXPECT_EQ(first.at(0)["n"], Value(1));
+    EXPECT_EQ(first.at(1)["n"], Value(2));
+    EXPECT_EQ(second.at(0)["label"], Value("b"));
+}
+
+TEST_F(SQLiteQueueTest, QueryIssuedFromAHandlerRunsAfterTheCurrentStatementIsReleased) {
+    SQLite& db = openFresh();
+    std::vector<std::string> order;
+    db.addEventListener(SQLiteEvent::RESULT, [&order](const Event&) { order.push_back("released"); });
+    Value inner;
+    db.successHandler = [&](const Value&) {
+        order.push_back("outer");
+        db.successHandler = [&](const Value& rows) {
+            order.push_back("inner");
+            inner = rows;
+        };
+        db.runQuery("SELECT 42 AS answer");
+        order.push_back("outer returns");
+    };
+    db.runQuery("SELECT 1");
+    drain(db);
+
+    const std::vector<std::string> expected = {"outer", "outer returns", "released", "inner", "released"};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(inner.at(0)["answer"], Value(42));
+}
+
+TEST_F(SQLiteQueueTest, FailingQueryReachesNoSuccessHandlerAndTheNextStillRuns) {
+    SQLite& db = openFresh();
+    EXPECT_EQ(db.getErrors(), nullptr);
+    db.keepErrors = true;
+    std::vector<SQLiteLog> failures;
+    db.errorHandler = [&failures](const SQLiteLog& log) { failures.push_back(log); };
+    bool failedHandlerCalled = false;
+    Value next;
+    db.successHandler = [&](const Value&) { failedHandlerCalled = true; };
+    db.runQuery("SELECT * FROM no_such_table");
+    db.successHandler = [&](const Value& rows) { next = rows; };
+    db.runQuery("SELECT 'still here' AS t");
+    drain(db);
+
+    EXPECT_FALSE(failedHandlerCalled);
+    EXPECT_EQ(next.at(0)["t"], Value("still here"));
+    ASSERT_EQ(failures.size(), 1u);
+    ASSERT_TRUE(failures[0].sqlError.has_value());
+    EXPECT_NE(failures[0].sqlError->details().find("no such table"), std::string::npos);
+    EXPECT_EQ(failures[0].query, "SELECT * FROM no_such_table");
+    ASSERT_NE(db.getErrors(), nullptr);
+    EXPECT_EQ(db.getErrors()->size(), 1u);
+    db.errorHandler = nullptr;
+    db.keepErrors = false;
+}
+
+TEST_F(SQLiteQueueTest, EmptyQueryLeavesTheHandlerPendingForTheNextQuery) {
+    SQLite& db = openFresh();
+    Value received;
+    int calls = 0;
+    db.successHandler = [&](const Value& rows) {
+        ++calls;
+        received = rows;
+    };
+    const std::size_t before = db.statementCount();
+    const Value returned = db.runQuery("");
+    EXPECT_TRUE(returned.isList() && returned.list().empty());
+    EXPECT_EQ(db.statementCount(), before);
+    EXPECT_TRUE(static_cast<bool>(db.successHandler));
+
+    db.runQuery("SELECT 'taken' AS t");
+    EXPECT_FALSE(static_cast<bool>(db.successHandler));
+    drain(db);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(received.at(0)["t"], Value("taken"));
+}
+
+TEST_F(SQLiteQueueTest, QueryWithoutRowsGivesNone) {
+    SQLite& db = openFresh();
+    bool called = false;
+    Value received(List{});
+    db.successHandler = [&](const Value& rows) {
+        called = true;
+        received = rows;
+    };
+    db.runQuery("SELECT 1 WHERE 0");
+    drain(db);
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(received.isNull());
+}
+
+TEST_F(SQLiteQueueTest, RowsHoldEngineValuesKeyedByAlias) {
+    SQLite& db = openFresh();
+    Value rows;
+    db.successHandler = [&](const Value& r) { rows = r; };
+    db.runQuery("SELECT 7 AS i, 2.5 AS r, 'Ação' AS t, NULL AS n, x'00ff' AS b");
+    drain(db);
+    ASSERT_TRUE(rows.isList());
+    const Object& row = rows.at(0).object();
+    const std::vector<std::pair<std::string, Value>> expected = {{"i", Value(7)},
+                                                                 {"r", Value(2.5)},
+                                                                 {"t", Value("Ação")},
+                                                                 {"n", Value()},
+                                                                 {"b", Value(Blob{0x00, 0xff})}};
+    ASSERT_EQ(row.size(), expected.size());
+    std::size_t k = 0;
+    for (const auto& [name, value] : row) {
+        EXPECT_EQ(name, expected[k].first);
+        EXPECT_EQ(value, expected[k].second) << name;
+        ++k;
+    }
+}
+
+TEST_F(SQLiteQueueTest, ParametersBoundByEngineNotPastedIntoText) {
+    SQLite& db = openFresh();
+    db.runQuery("CREATE TABLE t (name TEXT)");
+    db.storeProcedure("insertName", "INSERT INTO t (name) VALUES (@name)");
+    db.callProcedure("insertName", Object{{"name", Value("'); DROP TABLE t; --")}});
+    Value rows;
+    db.successHandler = [&](const Value& r) { rows = r; };
+    db.runQuery("SELECT name FROM t");
+    drain(db);
+    ASSERT_TRUE(rows.isList());
+    EXPECT_EQ(rows.at(0)["name"], Value("'); DROP TABLE t; --"));
+}
+
+TEST_F(SQLiteQueueTest, FileIsMadeWithSmallPagesAndNoCompaction) {
+    SQLite& db = openFresh();
+    Value pageSize, vacuum;
+    db.successHandler = [&](const Value& r) { pageSize = r; };
+    db.runQuery("PRAGMA page_size");
+    db.successHandler = [&](const Value& r) { vacuum = r; };
+    db.runQuery("PRAGMA auto_vacuum");
+    drain(db);
+    EXPECT_EQ(pageSize.at(0)["page_size"], Value(1024));
+    EXPECT_EQ(vacuum.at(0)["auto_vacuum"], Value(0));
+}
+
+TEST_F(SQLiteQueueTest, TransactionsGoThroughTheQueue) {
+    SQLite& db = openFresh();
+    db.runQuery("CREATE TABLE w (v INTEGER)");
+    bool begun = false, committed = false;
+    db.begin("IMMEDIATE", [&] { begun = true; });
+    EXPECT_TRUE(db.inTransaction());
+    db.runQuery("INSERT INTO w VALUES (1)");
+    db.commit([&] { committed = true; });
+    EXPECT_FALSE(db.inTransaction()) << "the layer's own flag clears at commit";
+    Value rows;
+    db.successHandler = [&](const Value& r) { rows = r; };
+    db.runQuery("SELECT count(*) AS c FROM w");
+    drain(db);
+    EXPECT_TRUE(begun);
+    EXPECT_TRUE(committed);
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(rows.at(0)["c"], Value(1));
+}
+
+TEST_F(SQLiteQueueTest, SynchronousModeReturnsRowsAndCallsNoHandler) {
+    SQLite& db = openFresh();
+    db.setSync(true);
+    ASSERT_TRUE(loop.runPostedUntil([&] { return db.isOpen(); }));
+    bool called = false;
+    db.successHandler = [&](const Value&) { called = true; };
+    const Value rows = db.runQuery("SELECT 3 AS x");
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(static_cast<bool>(db.successHandler));
+    EXPECT_EQ(rows.at(0)["x"], Value(3));
+    EXPECT_TRUE(db.runQuery("SELECT 1 WHERE 0").isNull());
+    EXPECT_TRUE(idle(db)) << "synchronous statements are released at once";
+
+    const Value failed = db.runQuery("SELEC nonsense");
+    EXPECT_TRUE(failed.isList() && failed.list().empty());
+    ASSERT_TRUE(db.log().sqlError.has_value());
+    ASSERT_FALSE(traced.empty());
+    EXPECT_NE(traced.back().find("QUERY: SELEC nonsense"), std::string::npos);
+
+    db.close();
+    EXPECT_FALSE(db.isOpen());
+}
+
+TEST_F(SQLiteQueueTest, MoreThanOneStatementInATextIsRefused) {
+    SQLite& db = openFresh();
+    std::vector<SQLiteLog> failures;
+    db.errorHandler = [&failures](const SQLiteLog& log) { failures.push_back(log); };
+    db.runQuery("CREATE TABLE a (x); CREATE TABLE b (x)");
+    Value rows;
+    db.successHandler = [&](const Value& r) { rows = r; };
+    db.runQuery("SELECT count(*) AS c FROM sqlite_master WHERE name IN ('a', 'b')");
+    drain(db);
+    db.errorHandler = nullptr;
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(rows.at(0)["c"], Value(0));
+}
+
+TEST_F(SQLiteQueueTest, EncryptionKeyFailsTheOpenInsteadOfWritingInTheClear) {
+    const std::string path = tempDatabasePath("secret.sqlite");
+    SQLite& db = SQLite::getInstance(path, Blob{1, 2, 3, 4});
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_FALSE(traced.empty());
+    EXPECT_NE(traced.front().find("ERROR: The database engine has no encryption"), std::string::npos);
+
+    // A query on it fails through the error path instead of waiting for ever.
+    bool failed = false;
+    db.errorHandler = [&failed](const SQLiteLog&) { failed = true; };
+    db.runQuery("SELECT 1");
+    EXPECT_TRUE(loop.runPostedUntil([&] { return failed; }));
+}
+
+TEST(SQLiteInstanceTest, OneInstancePerPathAndNoDirectConstruction) {
+    ManualRunLoop loop;
+    loop.install();
+    const std::string pathA = tempDatabasePath("a.sqlite");
+    SQLite& a = SQLite::getInstance(pathA);
+    EXPECT_EQ(&SQLite::getInstance(pathA, Blob{9}), &a) << "a later key does not matter";
+    EXPECT_EQ(a.path(), pathA);
+    EXPECT_EQ(a.toString(), "[SQLite " + pathA + "]");
+    SQLite& b = SQLite::getInstance(tempDatabasePath("b.sqlite"));
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(SQLite::getUniqueSQLite(), nullptr);
+
+    try {
+        SQLite direct(nullptr, tempDatabasePath("c.sqlite"), true, std::nullopt);
+        FAIL() << "direct construction was accepted";
+    } catch (const SQLiteError& error) {
+        EXPECT_STREQ(error.what(), "SQLite is a singleton class, use SQLite.getInstance($dbPath) instead");
+    }
+    // Let both reopen before the loop goes away.
+    int opened = 0;
+    for (SQLite* db : {&a, &b})
+        db->addEventListener(SQLiteEvent::ON_LOADED_PROCEDURES, [&opened](const Event&) { ++opened; });
+    EXPECT_TRUE(loop.runPostedUntil([&] { return opened == 4; }));
+}
+
+TEST(SQLiteInstanceDeathTest, TheOnlyInstanceIsUnique) {
+    // A fresh process, so no other test's instances exist.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ManualRunLoop loop;
+            loop.install();
+            const bool none = SQLite::getUniqueSQLite() == nullptr;
+            SQLite& only = SQLite::getInstance(tempDatabasePath("only.sqlite"));
+            std::_Exit(none && SQLite::getUniqueSQLite() == &only ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
