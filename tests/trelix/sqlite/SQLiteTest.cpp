@@ -29,11 +29,17 @@ protected:
         loop.install();
         Trace::setSink([this](const std::string&, const std::string& message) { traced.push_back(message); });
     }
-    void TearDown() override { Trace::setSink({}); }
+    // Nothing may still be running when the loop goes away.
+    void TearDown() override {
+        for (SQLite* db : opened)
+            EXPECT_TRUE(loop.runPostedUntil([db] { return idle(*db); }));
+        Trace::setSink({});
+    }
 
     // A new instance on a fresh file, with its asynchronous setup finished.
     SQLite& openFresh() {
         SQLite& db = SQLite::getInstance(tempDatabasePath("queue.sqlite"));
+        opened.push_back(&db);
         waitForSetup(db);
         return db;
     }
@@ -57,6 +63,7 @@ protected:
 
     ManualRunLoop loop;
     std::vector<std::string> traced;
+    std::vector<SQLite*> opened;
 };
 
 } // namespace
@@ -285,6 +292,7 @@ TEST_F(SQLiteQueueTest, MoreThanOneStatementInATextIsRefused) {
 TEST_F(SQLiteQueueTest, EncryptionKeyFailsTheOpenInsteadOfWritingInTheClear) {
     const std::string path = tempDatabasePath("secret.sqlite");
     SQLite& db = SQLite::getInstance(path, Blob{1, 2, 3, 4});
+    opened.push_back(&db);
     EXPECT_FALSE(db.isOpen());
     EXPECT_FALSE(std::filesystem::exists(path));
     ASSERT_FALSE(traced.empty());
