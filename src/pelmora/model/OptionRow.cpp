@@ -1,0 +1,21 @@
+#include "pelmora/model/OptionRow.h"
+
+namespace pelmora {
+
+QVariantMap OptionRow::toMap() const {
+    return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}};
+}
+
+OptionRow OptionRow::fromMap(const QVariantMap& map) {
+    return {map.value(QStringLiteral("label")).toString(), map.value(QStringLiteral("value"))};
+}
+
+QVariantList toVariantList(const OptionList& rows) {
+    QVariantList list;
+    list.reserve(rows.size());
+    for (const OptionRow& row : rows)
+        list.append(row.toMap());
+    return list;
+}
+
+} // namespace pelmora
