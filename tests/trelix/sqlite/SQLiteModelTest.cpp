@@ -283,21 +283,33 @@ TEST_F(SQLiteModelTest, FindingThroughTheLayer) {
     EXPECT_EQ(std::dynamic_pointer_cast<Ala>(got.records[1])->leitos.size(), 1u);
 }
 
-TEST_F(SQLiteModelTest, FailingStatementReachesTheErrorHandlerOnly) {
-    SQLite& db = openWards();
-    auto ala = std::make_shared<Ala>();
-    ala->setSQLite(&db);
-    bool succeeded = false;
-    std::vector<SQLiteLog> failures;
-    ala->find(
-        "no_such_column = 1", [&](const SQLiteModel::Result&) { succeeded = true; },
-        [&](const SQLiteLog& log) { failures.push_back(log); });
-    drain(db);
-    db.errorHandler = nullptr;
-    EXPECT_FALSE(succeeded);
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_TRUE(failures[0].sqlError.has_value());
-    EXPECT_NE(failures[0].query.value_or("").find("no_such_column"), std::string::npos);
+TEST_F(SQLiteModelTest, FailuresReachTheErrorHandler) {
+    for (bool sync : {false, true}) {
+        SCOPED_TRACE(sync ? "synchronous" : "asynchronous");
+        SQLite& db = openWards(sync);
+        auto ala = wardWithBeds(db, "Oeste", {});
+        int succeeded = 0;
+        std::vector<SQLiteLog> failures;
+        auto onSuccess = [&](const SQLiteModel::Result&) { ++succeeded; };
+        auto onError = [&](const SQLiteLog& log) { failures.push_back(log); };
+
+        ala->find("no_such_column = 1", onSuccess, onError);
+        drain(db);
+        EXPECT_EQ(succeeded, 0);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_TRUE(failures[0].sqlError.has_value());
+        EXPECT_NE(failures[0].query.value_or("").find("no_such_column"), std::string::npos);
+
+        // A save into a missing table: reported as issued only while its outcome is still unknown.
+        query(db, "DROP TABLE Ala");
+        failures.clear();
+        ala->save(onSuccess, onError);
+        drain(db);
+        db.errorHandler = nullptr;
+        EXPECT_EQ(succeeded, sync ? 0 : 1);
+        EXPECT_GE(failures.size(), 1u);
+        EXPECT_EQ(ala->id, 0);
+    }
 }
 
 TEST_F(SQLiteModelTest, ChildrenWithoutAParentKeyAreNotSaved) {
