@@ -64,6 +64,14 @@ void Callout::setContent(QWidget* content) {
         reposition();
 }
 
+QWidget* Callout::takeContent() {
+    QWidget* content = content_.data();
+    content_ = nullptr;
+    if (content)
+        content->setParent(nullptr);
+    return content;
+}
+
 void Callout::setContentSize(QSize size) {
     contentSize_ = size;
     if (open_)
@@ -93,12 +101,12 @@ bool Callout::open(QWidget* anchorWidget, bool modal) {
     QWidget* host = hostFor(anchorWidget);
     if (open_ && host != host_.data())
         close(false);
-    if (anchor_ && anchor_.data() != anchorWidget)
-        disconnect(anchor_.data(), &QObject::destroyed, this, nullptr);
+    if (anchor_.data() != anchorWidget) {
+        disconnect(anchorGone_);
+        // An anchor that goes away takes the callout down with it, without a choice.
+        anchorGone_ = connect(anchorWidget, &QObject::destroyed, this, [this] { close(false); });
+    }
     anchor_ = anchorWidget;
-    // An anchor that goes away takes the callout down with it, without a choice.
-    connect(
-        anchorWidget, &QObject::destroyed, this, [this] { close(false); }, Qt::UniqueConnection);
     modal_ = modal;
     const bool wasOpen = open_;
     if (!wasOpen) {

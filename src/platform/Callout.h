@@ -25,6 +25,8 @@ public:
     // The widget shown inside; the callout takes ownership and deletes the previous one.
     void setContent(QWidget* content);
     QWidget* content() const { return content_; }
+    // Gives the content up without deleting it; the caller becomes its owner (it is left unparented).
+    QWidget* takeContent();
     // The content's size; by default the content's size hint.
     void setContentSize(QSize size);
 
@@ -66,6 +68,7 @@ private:
 
     QPointer<QWidget> content_;
     QPointer<QWidget> anchor_;
+    QMetaObject::Connection anchorGone_;
     QPointer<QWidget> owner_;
     QPointer<QWidget> host_;
     QWidget* blocker_ = nullptr;

@@ -22,8 +22,11 @@ ScreenNavigator::~ScreenNavigator() {
     // Screens are children of the area and go with it; a running transition must not call back.
     if (running_)
         running_->abandon();
-    for (Screen* s : stack_)
+    for (Screen* s : stack_) {
+        disconnect(s, nullptr, this, nullptr);
         s->setNavigator(nullptr);
+    }
+    stack_.clear();
 }
 
 void ScreenNavigator::pushScreen(Screen* screen, Transition* transition) {

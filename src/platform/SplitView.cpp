@@ -20,21 +20,18 @@ SplitView::SplitView(QWidget* parent)
     divider_->setPalette(pal);
     connect(popUp_, &Callout::opened, this, &SplitView::popUpOpened);
     connect(popUp_, &Callout::closed, this, [this] {
-        // The pop-up hands the navigator back on every closing; portrait keeps it out of view.
-        if (portrait_) {
+        // In portrait the navigator stays inside the closed pop-up, out of view.
+        if (portrait_)
             first_->hide();
-            first_->setParent(this);
-            first_->hide();
-        }
         Q_EMIT popUpClosed();
     });
     layoutPanes();
 }
 
 SplitView::~SplitView() {
-    // The navigator may be lent to the pop-up; it belongs to the split view either way.
-    if (first_->parentWidget() != this)
-        first_->setParent(this);
+    // An open pop-up lies on the overlay; bring it home so it goes with the split view.
+    popUp_->disconnect(this);
+    popUp_->close(false);
 }
 
 void SplitView::setFirstWidth(int width) {
@@ -85,11 +82,8 @@ void SplitView::applyMode(bool portrait) {
         first_->hide();
     } else {
         popUp_->close(false);
-        if (popUp_->content() == first_) {
-            // Take the navigator back before the callout could think it owns it.
-            first_->setParent(this);
-            popUp_->setContent(nullptr);
-        }
+        if (popUp_->content() == first_)
+            popUp_->takeContent();
         first_->setParent(this);
         first_->show();
     }

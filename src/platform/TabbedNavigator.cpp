@@ -28,16 +28,17 @@ int TabbedNavigator::addTab(const QString& caption, ScreenNavigator* navigator) 
     const int index = count();
     navigators_.push_back(navigator);
     stack_->addWidget(navigator);
-    // Tabs other than the shown one keep their screens inactive.
-    navigator->setNavigatorActive(false);
-    tabBar_->addTab(caption); // selects the first tab, which activates it through onSelection
-    if (index == shown_)
-        navigator->setNavigatorActive(true);
+    // Tabs other than the shown one keep their screens inactive; the first tab is shown at once.
+    if (index != 0)
+        navigator->setNavigatorActive(false);
+    tabBar_->addTab(caption);
     return index;
 }
 
 int TabbedNavigator::addTab(const QString& caption, Screen* first) {
     auto* navigator = new ScreenNavigator;
+    // Only the first tab's screen is activated, and only once.
+    navigator->setNavigatorActive(count() == 0);
     if (first)
         navigator->pushScreen(first, nullptr);
     navigator->finishTransition();

@@ -1,0 +1,178 @@
+#include "platform/ScreenNavigator.h"
+
+#include "platform/ActionBar.h"
+#include "platform/ManualLoopScope.h"
+#include "platform/NoTransitionEffect.h"
+#include "platform/QtPrinters.h"
+#include "platform/Screen.h"
+#include "platform/SlideTransition.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using platform::NoTransitionEffect;
+using platform::Screen;
+using platform::ScreenNavigator;
+using platform::SlideTransition;
+
+namespace {
+
+// Screens that write their activation notices into one shared log.
+class LoggedScreen : public Screen {
+public:
+    LoggedScreen(const QString& name, QStringList& log) {
+        setObjectName(name);
+        setTitle(name);
+        connect(this, &Screen::viewActivate, this,
+                [this, &log] { log << QStringLiteral("+") + objectName(); });
+        connect(this, &Screen::viewDeactivate, this,
+                [this, &log] { log << QStringLiteral("-") + objectName(); });
+    }
+};
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class ScreenNavigatorTest : public ::testing::Test {
+protected:
+    ScreenNavigatorTest() {
+        nav.resize(400, 600);
+        nav.show();
+    }
+    Screen* make(const char* name) { return new LoggedScreen(QString::fromLatin1(name), log); }
+
+    QStringList log;
+    NoTransitionEffect instant;
+    ScreenNavigator nav;
+};
+
+} // namespace
+
+TEST_F(ScreenNavigatorTest, ActivationNoticesFollowEachOperationInOrder) {
+    nav.pushScreen(make("a"), &instant);
+    nav.pushScreen(make("b"), &instant);
+    nav.replaceScreen(make("c"), &instant);
+    EXPECT_EQ(nav.length(), 2);
+    nav.popScreen(&instant);
+    nav.pushScreen(make("d"), &instant);
+    nav.pushScreen(make("e"), &instant);
+    nav.popToFirstScreen(&instant);
+    EXPECT_EQ(nav.length(), 1);
+    nav.popAll(&instant);
+    const QStringList expected = {QStringLiteral("+a"), QStringLiteral("-a"), QStringLiteral("+b"),
+                                  QStringLiteral("-b"), QStringLiteral("+c"), QStringLiteral("-c"),
+                                  QStringLiteral("+a"), QStringLiteral("-a"), QStringLiteral("+d"),
+                                  QStringLiteral("-d"), QStringLiteral("+e"), QStringLiteral("-e"),
+                                  QStringLiteral("+a"), QStringLiteral("-a")};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(nav.length(), 0);
+    EXPECT_EQ(nav.activeScreen(), nullptr);
+}
+
+TEST_F(ScreenNavigatorTest, RemovedScreensAreDeletedAndCoveredOnesKept) {
+    QPointer<Screen> a = make("a");
+    QPointer<Screen> b = make("b");
+    nav.pushScreen(a, &instant);
+    nav.pushScreen(b, &instant);
+    flushDeletes();
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(b->navigator(), &nav);
+    nav.replaceScreen(make("c"), &instant);
+    flushDeletes();
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(a);
+    nav.popAll(&instant);
+    flushDeletes();
+    EXPECT_FALSE(a);
+    // Popping an empty navigator is harmless.
+    nav.popScreen(&instant);
+    EXPECT_EQ(nav.length(), 0);
+}
+
+TEST_F(ScreenNavigatorTest, ActionBarFollowsTheActiveScreen) {
+    Screen* plain = make("plain");
+    auto* back = new QToolButton;
+    back->setObjectName(QStringLiteral("btnBack"));
+    plain->setNavigationContent(back);
+    nav.pushScreen(plain, &instant);
+    EXPECT_TRUE(nav.actionBar()->isVisible());
+    EXPECT_EQ(nav.actionBar()->title(), QStringLiteral("plain"));
+    EXPECT_EQ(nav.actionBar()->navigationContent(), back);
+    EXPECT_EQ(nav.findChild<QToolButton*>(QStringLiteral("btnBack")), back);
+    EXPECT_EQ(nav.screenArea()->y(), nav.actionBar()->height());
+
+    Screen* bare = make("bare");
+    bare->setActionBarVisible(false);
+    nav.pushScreen(bare, &instant);
+    EXPECT_FALSE(nav.actionBar()->isVisible());
+    EXPECT_EQ(nav.screenArea()->geometry(), nav.rect());
+    // The covered screen got its button back, hidden.
+    EXPECT_EQ(back->parentWidget(), plain);
+    EXPECT_FALSE(back->isVisible());
+
+    // A change made while active shows at once.
+    bare->setActionBarVisible(true);
+    bare->setTitle(QStringLiteral("renamed"));
+    EXPECT_TRUE(nav.actionBar()->isVisible());
+    EXPECT_EQ(nav.actionBar()->title(), QStringLiteral("renamed"));
+
+    nav.popScreen(&instant);
+    EXPECT_EQ(nav.actionBar()->navigationContent(), back);
+    EXPECT_TRUE(back->isVisible());
+}
+
+TEST_F(ScreenNavigatorTest, SlideRunsOnFrameTicksAndActivatesAtItsEnd) {
+    platform::test::ManualLoopScope scope;
+    SlideTransition slide;
+    slide.setDurationMs(300);
+    Screen* a = make("a");
+    nav.pushScreen(a, &instant);
+    Screen* b = make("b");
+    nav.pushScreen(b, &slide);
+    EXPECT_TRUE(nav.isTransitioning());
+    EXPECT_EQ(log.last(), QStringLiteral("-a"));
+
+    scope.loop().advance(150);
+    scope.loop().stepFrame();
+    // Half way: the new screen is still partly off to the right, the old one partly to the left.
+    EXPECT_GT(b->x(), 0);
+    EXPECT_LT(b->x(), nav.width());
+    EXPECT_LT(a->x(), 0);
+    EXPECT_FALSE(b->isActive());
+
+    scope.loop().advance(200);
+    scope.loop().stepFrame();
+    EXPECT_FALSE(nav.isTransitioning());
+    EXPECT_EQ(b->x(), 0);
+    EXPECT_TRUE(b->isActive());
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(scope.loop().tickSubscribers(), 0u);
+}
+
+TEST_F(ScreenNavigatorTest, AnOperationDuringASlideFinishesItFirst) {
+    platform::test::ManualLoopScope scope;
+    SlideTransition slide;
+    nav.pushScreen(make("a"), &instant);
+    nav.pushScreen(make("b"), &slide);
+    nav.popScreen(&instant);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("+a"), QStringLiteral("-a"), QStringLiteral("+b"),
+                                QStringLiteral("-b"), QStringLiteral("+a")}));
+    EXPECT_EQ(nav.activeScreen()->objectName(), QStringLiteral("a"));
+    EXPECT_EQ(scope.loop().tickSubscribers(), 0u);
+}
+
+TEST_F(ScreenNavigatorTest, AnInactiveNavigatorHoldsItsScreenInactive) {
+    nav.pushScreen(make("a"), &instant);
+    nav.setNavigatorActive(false);
+    nav.pushScreen(make("b"), &instant);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("+a"), QStringLiteral("-a")}));
+    nav.setNavigatorActive(true);
+    EXPECT_EQ(log.last(), QStringLiteral("+b"));
+}

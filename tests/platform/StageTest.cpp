@@ -1,0 +1,84 @@
+#include "platform/Stage.h"
+
+#include "platform/ApplicationLifecycle.h"
+#include "platform/QtPrinters.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::ApplicationLifecycle;
+using platform::Stage;
+
+TEST(Stage, OrientationFollowsTheSizeAndIsAnnouncedOnChange) {
+    Stage stage;
+    stage.resize(400, 700);
+    stage.show();
+    EXPECT_TRUE(stage.isPortrait());
+    QSignalSpy turned(&stage, &Stage::orientationChanged);
+    QSignalSpy resized(&stage, &Stage::resized);
+    stage.resize(700, 400);
+    EXPECT_FALSE(stage.isPortrait());
+    stage.resize(720, 400);
+    stage.resize(500, 500); // square counts as portrait
+    EXPECT_TRUE(stage.isPortrait());
+    EXPECT_EQ(turned.count(), 2);
+    EXPECT_EQ(resized.count(), 3);
+}
+
+TEST(Stage, AnEmulatedDeviceLockedToPortraitDoesNotTurn) {
+    Stage stage;
+    stage.setEmulatedScreen(QSize(1280, 800), 216.0);
+    EXPECT_EQ(stage.size(), QSize(1280, 800));
+    EXPECT_TRUE(stage.supportsOrientationChange());
+    EXPECT_DOUBLE_EQ(stage.dpi(), 216.0);
+    EXPECT_EQ(stage.densityClass(), 240);
+
+    stage.setOrientationLock(true);
+    EXPECT_EQ(stage.size(), QSize(800, 1280));
+    EXPECT_EQ(stage.screenResolution(), QSize(800, 1280));
+    EXPECT_FALSE(stage.rotateTo(Stage::Orientation::Landscape));
+    EXPECT_TRUE(stage.isPortrait());
+
+    stage.setOrientationLock(false);
+    EXPECT_TRUE(stage.rotateTo(Stage::Orientation::Landscape));
+    EXPECT_EQ(stage.size(), QSize(1280, 800));
+    // Nonsense devices are refused and leave the emulation as it was.
+    stage.setEmulatedScreen(QSize(0, 0), 100.0);
+    stage.setEmulatedScreen(QSize(100, 100), qQNaN());
+    EXPECT_DOUBLE_EQ(stage.dpi(), 216.0);
+}
+
+TEST(Stage, DensityClassesByDotsPerInch) {
+    const std::pair<double, int> cases[] = {{100.0, 160}, {199.9, 160}, {200.0, 240},  {264.0, 240},
+                                            {280.0, 320}, {458.0, 320}, {qQNaN(), 160}};
+    for (const auto& [dpi, expected] : cases)
+        EXPECT_EQ(Stage::densityClassFor(dpi), expected) << dpi;
+    EXPECT_TRUE(Stage::runtimeVersion().startsWith(QStringLiteral("LNX ")));
+}
+
+TEST(ApplicationLifecycle, RunsItsPhasesInOrderAndReportsForegroundChanges) {
+    QStringList log;
+    ApplicationLifecycle life;
+    const std::pair<void (ApplicationLifecycle::*)(), const char*> signalsInOrder[] = {
+        {&ApplicationLifecycle::preinitialize, "pre"},
+        {&ApplicationLifecycle::initialize, "init"},
+        {&ApplicationLifecycle::applicationComplete, "complete"},
+        {&ApplicationLifecycle::activate, "on"},
+        {&ApplicationLifecycle::deactivate, "off"}};
+    for (const auto& [signal, name] : signalsInOrder) {
+        const QString text = QString::fromLatin1(name);
+        QObject::connect(&life, signal, [&log, text] { log << text; });
+    }
+    Stage stage;
+    life.start(&stage);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("pre"), QStringLiteral("init")}));
+    stage.show();
+    QTRY_COMPARE(life.phase(), ApplicationLifecycle::Phase::Complete);
+    life.start(&stage); // once only
+    life.setActive(false);
+    life.setActive(false);
+    life.setActive(true);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("pre"), QStringLiteral("init"), QStringLiteral("complete"),
+                                QStringLiteral("off"), QStringLiteral("on")}));
+}
