@@ -1,0 +1,16 @@
+#pragma once
+
+#include "PictureSpec.h"
+
+#include <QImage>
+
+namespace pelmora {
+
+// Draws a recipe picture: a glass, bowl, plate or dessert on a table, in the dish's colours.
+class DishPainter {
+public:
+    static bool handles(const QString& shape);
+    static QImage draw(const PictureSpec& spec, int size);
+};
+
+} // namespace pelmora

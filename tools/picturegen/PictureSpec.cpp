@@ -1,0 +1,30 @@
+#include "PictureSpec.h"
+
+#include <QStringList>
+
+namespace pelmora {
+
+bool PictureSpec::parseList(const QString& text, QList<PictureSpec>& out, QString& error) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        const QStringList f = lines[i].split(QLatin1Char('\t'));
+        if (f.size() != 7) {
+            error =
+                QStringLiteral("line %1: expected 7 tab-separated fields, found %2").arg(i + 1).arg(f.size());
+            return false;
+        }
+        PictureSpec spec{f[0], f[1], f[2], QColor(f[3]), QColor(f[4]), f[5], f[6].trimmed()};
+        if (!spec.main.isValid() || !spec.second.isValid()) {
+            error = QStringLiteral("line %1: invalid colour").arg(i + 1);
+            return false;
+        }
+        out.append(spec);
+    }
+    return true;
+}
+
+} // namespace pelmora

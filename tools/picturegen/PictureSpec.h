@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+namespace pelmora {
+
+// One picture to draw, read from a line of the picture list:
+// folder <TAB> file <TAB> shape <TAB> main colour <TAB> second colour <TAB> title <TAB> subtitle
+struct PictureSpec {
+    QString folder; // "produtos" or "receitas"
+    QString file;
+    QString shape; // bolsa, frasco, tetra (packs); copo, taca, prato, tigela, pudim, picole, bolo (dishes)
+    QColor main;
+    QColor second;
+    QString title;
+    QString subtitle;
+
+    // Parses the list; lines starting with '#' and blank lines are skipped. On a bad line returns
+    // false and names it in error.
+    static bool parseList(const QString& text, QList<PictureSpec>& out, QString& error);
+};
+
+} // namespace pelmora
