@@ -14,6 +14,9 @@ struct WeightRow {
 
     bool operator==(const WeightRow& other) const = default;
 
+    // The weight as the list shows it, with a decimal comma ("64,5 kg"); empty before a BMI.
+    QString weightText() const;
+
     // The two rows before any BMI: both weights 0 and nothing to show.
     static QList<WeightRow> initialRows();
 };

@@ -290,6 +290,7 @@ void Calc::calcIMC() {
 
 void Calc::setUsedFormula(const QString& caption) {
     state().USED_FORMULA = caption;
+    Q_EMIT usedFormulaChanged();
 }
 
 void Calc::onSelectedKCal(const OptionRow& row) {

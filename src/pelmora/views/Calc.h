@@ -115,6 +115,7 @@ Q_SIGNALS:
     // IMC, its description, the weight texts and rows.
     void imcChanged();
     void netChanged();
+    void usedFormulaChanged();
     // Any pick shown on a picker button.
     void selectionsChanged();
     void listsLoaded();

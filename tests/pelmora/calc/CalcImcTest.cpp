@@ -58,6 +58,7 @@ TEST_F(CalcImc, SuccessEnablesTheWeightListAndAsksForAWeight) {
     EXPECT_FALSE(calc->step2Enabled());
     EXPECT_DOUBLE_EQ(s().weightsCollection[0].value, 70.25);
     EXPECT_EQ(s().weightsCollection[0].labelValue, QStringLiteral("70.3"));
+    EXPECT_EQ(s().weightsCollection[1].weightText(), QStringLiteral("64,5 kg"));
 
     calc->setSelectedWeightIndex(1);
     EXPECT_TRUE(calc->step2Enabled());

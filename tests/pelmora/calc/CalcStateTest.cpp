@@ -55,6 +55,7 @@ TEST_F(CalcState, StartOfARun) {
     EXPECT_FALSE(calc->step3Enabled());
     EXPECT_EQ(calc->visit().patientSex, QStringLiteral("Masc"));
     EXPECT_EQ(s().weightsCollection, WeightRow::initialRows());
+    EXPECT_EQ(s().weightsCollection[1].weightText(), QString());
     EXPECT_EQ(s().finalProduct.label(), kSelect);
     EXPECT_EQ(s().selectedKCal.label(), kSelect);
     EXPECT_EQ(s().daysInfusionVolume, QStringLiteral("Meta de Velocidade de Infusão Contínua: --"));
