@@ -174,6 +174,7 @@ void ListView::rebuild() {
     for (ItemRenderer* r : rows_) {
         bodyLayout_->removeWidget(r);
         r->setList(nullptr);
+        r->setObjectName(QString());
         r->hide();
         r->deleteLater();
     }

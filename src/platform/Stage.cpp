@@ -1,5 +1,7 @@
 #include "platform/Stage.h"
 
+#include "platform/QtRunLoop.h"
+
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -188,6 +190,14 @@ void Stage::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     lastOrientation_ = orientation();
+    // The frame tick follows the refresh rate of the screen the stage landed on.
+    if (trelix::RunLoop::hasCurrent()) {
+        if (auto* qtLoop = dynamic_cast<QtRunLoop*>(&trelix::RunLoop::current()); qtLoop && screen()) {
+            const double hz = screen()->refreshRate();
+            if (std::isfinite(hz) && hz >= 24.0 && hz <= 240.0)
+                qtLoop->setFrameRate(hz);
+        }
+    }
     Q_EMIT firstShown();
 }
 

@@ -19,6 +19,9 @@ TabBar::~TabBar() = default;
 void TabBar::setTabs(const QStringList& captions) {
     for (QAbstractButton* b : buttons_) {
         group_->removeButton(b);
+        // Gone from view and from name look-ups now; deleted once any tap on it is over.
+        b->hide();
+        b->setObjectName(QString());
         b->deleteLater();
     }
     buttons_.clear();
