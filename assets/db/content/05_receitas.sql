@@ -41,7 +41,7 @@ INSERT INTO tbReceita (cd_receita, nm_receita, cd_categoria, cd_tipo_receita, nm
 Bata no liquidificador o Vitavez Compacto, o creme de leite, o cacau e a gelatina dissolvida.
 Distribua em 4 taças e leve à geladeira por 3 horas, até firmar.',
     'Rendimento: 4 porções de 90 g.
-Por porção: aproximadamente 210 kcal e 4,5 g de proteína.
+Por porção: aproximadamente 175 kcal e 6,5 g de proteína.
 Consistência lisa e homogênea, adequada a dietas pastosas.');
 
 -- Purê de Batata Enriquecido
@@ -61,7 +61,7 @@ Escorra e amasse ainda quentes.
 Leve ao fogo baixo com a manteiga e acrescente o Vitavez Mais aos poucos, mexendo até ficar cremoso.
 Tempere com noz-moscada e decore com a salsinha.',
     'Rendimento: 3 porções de 180 g.
-Por porção: aproximadamente 260 kcal e 6 g de proteína.
+Por porção: aproximadamente 260 kcal e 7 g de proteína.
 Não deixe ferver depois de acrescentar o suplemento, para preservar as vitaminas.');
 
 -- Creme de Abóbora com Gengibre
@@ -82,7 +82,7 @@ Junte a abóbora e o caldo e cozinhe por 20 minutos.
 Bata no liquidificador até obter um creme liso.
 Volte ao fogo baixo, acrescente o Vitavez Mais e aqueça sem ferver.',
     'Rendimento: 4 porções de 250 mL.
-Por porção: aproximadamente 190 kcal e 4 g de proteína.
+Por porção: aproximadamente 170 kcal e 4 g de proteína.
 Pode ser congelado por até 30 dias, antes da adição do suplemento.');
 
 -- Smoothie de Morango e Chia
@@ -100,7 +100,7 @@ INSERT INTO tbReceita (cd_receita, nm_receita, cd_categoria, cd_tipo_receita, nm
 Bata os morangos, o Glicovez Oral e o gelo no liquidificador.
 Acrescente a chia, mexa e deixe descansar por 5 minutos antes de servir.',
     'Rendimento: 1 copo de 280 mL.
-Por porção: aproximadamente 240 kcal, 10 g de proteína e 5 g de fibras.
+Por porção: aproximadamente 250 kcal, 11 g de proteína e 6 g de fibras.
 Sem adição de açúcar.');
 
 -- Pudim de Baunilha sem Açúcar
@@ -119,7 +119,7 @@ Despeje em forma de pudim untada e cubra com papel-alumínio.
 Asse em banho-maria, em forno médio (180 °C), por cerca de 50 minutos.
 Deixe esfriar e leve à geladeira por 4 horas antes de desenformar.',
     'Rendimento: 6 fatias.
-Por fatia: aproximadamente 100 kcal e 5,5 g de proteína.
+Por fatia: aproximadamente 100 kcal e 6 g de proteína.
 O adoçante culinário deve ser próprio para forno.');
 
 -- Panqueca de Aveia com Frango
@@ -139,7 +139,7 @@ INSERT INTO tbReceita (cd_receita, nm_receita, cd_categoria, cd_tipo_receita, nm
 Despeje porções em frigideira antiaderente aquecida e doure dos dois lados.
 Recheie com o frango refogado no molho de tomate e enrole.',
     'Rendimento: 3 panquecas.
-Por panqueca: aproximadamente 170 kcal e 17 g de proteína.
+Por panqueca: aproximadamente 175 kcal e 21 g de proteína.
 O baixo teor de carboidratos simples ajuda no controle glicêmico pós-refeição.');
 
 -- Shake de Café com Cacau
@@ -173,7 +173,7 @@ INSERT INTO tbReceita (cd_receita, nm_receita, cd_categoria, cd_tipo_receita, nm
 Espere amornar e misture o Vezoprot Bebida gelado.
 Distribua em 4 potes e leve à geladeira por 4 horas.',
     'Rendimento: 4 porções de 110 g.
-Por porção: aproximadamente 80 kcal e 5 g de proteína.
+Por porção: aproximadamente 80 kcal e 6 g de proteína.
 Boa opção para pacientes com inapetência, por ser leve e refrescante.');
 
 -- Omelete de Forno com Legumes
@@ -193,7 +193,7 @@ INSERT INTO tbReceita (cd_receita, nm_receita, cd_categoria, cd_tipo_receita, nm
 Misture os legumes, o queijo e os temperos.
 Despeje em refratário untado e asse em forno a 200 °C por 25 minutos.',
     'Rendimento: 4 porções.
-Por porção: aproximadamente 150 kcal e 10 g de proteína.
+Por porção: aproximadamente 130 kcal e 9 g de proteína.
 Serve como refeição leve no jantar.');
 
 -- Sopa Cremosa de Ervilha
@@ -202,7 +202,7 @@ INSERT INTO tbReceita (cd_receita, nm_receita, cd_categoria, cd_tipo_receita, nm
     211, 'Sopa Cremosa de Ervilha', 1953, 4, 'receita_sopa_ervilha.jpg', 'S',
     '<h2>Ingredientes</h2>
 <ul>
-<li>2 xícaras de ervilha seca demolhada</li>
+<li>1 xícara de ervilha seca demolhada</li>
 <li>1 cenoura em cubos</li>
 <li>1 cebola pequena picada</li>
 <li>1 litro de água</li>
@@ -214,7 +214,7 @@ Bata no liquidificador até ficar homogêneo.
 Volte ao fogo baixo, acrescente o Vitavez Mais e acerte o sal.
 Sirva com cheiro-verde picado.',
     'Rendimento: 5 porções de 250 mL.
-Por porção: aproximadamente 230 kcal e 12 g de proteína.
+Por porção: aproximadamente 210 kcal e 12 g de proteína.
 A ervilha é fonte de proteína vegetal e de fibras.');
 
 -- Suco de Manga Espessado
@@ -231,7 +231,7 @@ INSERT INTO tbReceita (cd_receita, nm_receita, cd_categoria, cd_tipo_receita, nm
 Misture o purê ao Vitavez Néctar com uma colher, sem bater.
 Confira a consistência: deve escorrer lentamente da colher, como um néctar.',
     'Rendimento: 1 copo de 270 mL.
-Por porção: aproximadamente 350 kcal e 12 g de proteína.
+Por porção: aproximadamente 400 kcal e 13 g de proteína.
 Ofereça com o paciente sentado, em pequenos goles, conforme orientação fonoaudiológica.');
 
 -- Creme de Mamão com Laranja
@@ -248,7 +248,7 @@ INSERT INTO tbReceita (cd_receita, nm_receita, cd_categoria, cd_tipo_receita, nm
 Acrescente o Vitavez Néctar e bata por mais 10 segundos.
 Sirva em seguida, em temperatura fria.',
     'Rendimento: 2 porções de 180 g.
-Por porção: aproximadamente 200 kcal e 6 g de proteína.
+Por porção: aproximadamente 200 kcal e 6,5 g de proteína.
 Textura pastosa homogênea, sem pedaços.');
 
 -- Caldo de Feijão Peneirado
@@ -267,7 +267,7 @@ INSERT INTO tbReceita (cd_receita, nm_receita, cd_categoria, cd_tipo_receita, nm
 Bata no liquidificador e passe por peneira fina.
 Volte ao fogo baixo, acrescente o Vitavez Mais e mexa até engrossar levemente.',
     'Rendimento: 3 porções de 200 mL.
-Por porção: aproximadamente 210 kcal e 10 g de proteína.
+Por porção: aproximadamente 190 kcal e 8 g de proteína.
 Para disfagia, ajuste a consistência com espessante conforme a prescrição.');
 
 -- Escondidinho Pastoso de Carne
@@ -286,7 +286,7 @@ INSERT INTO tbReceita (cd_receita, nm_receita, cd_categoria, cd_tipo_receita, nm
 Bata a carne cozida com o caldo no processador até virar uma pasta homogênea.
 Monte em camadas (purê, carne, purê) e aqueça no forno por 10 minutos.',
     'Rendimento: 3 porções.
-Por porção: aproximadamente 300 kcal e 18 g de proteína.
+Por porção: aproximadamente 270 kcal e 20 g de proteína.
 Não gratine: a crosta dura não é segura para quem tem disfagia.');
 
 -- Picolé de Limão e Hortelã
@@ -344,7 +344,7 @@ Acrescente o caldo aos poucos, mexendo, até o arroz ficar al dente.
 Junte os legumes na metade do cozimento.
 Desligue o fogo e incorpore o Vitavez Mais e o queijo.',
     'Rendimento: 4 porções.
-Por porção: aproximadamente 290 kcal e 8 g de proteína.
+Por porção: aproximadamente 255 kcal e 7 g de proteína.
 Prefira temperos suaves em pacientes com mucosite.');
 
 -- Bolo de Cenoura Proteico (inativa)
