@@ -34,8 +34,12 @@ void TweenTransitioner::noteValues(const Object& endValues) {
 }
 
 void TweenTransitioner::start(const Object& endValues) {
-    if (!root_ || !target_ || started_)
+    if (started_ || finished_)
         return;
+    if (!root_ || !target_) {
+        endSilently();
+        return;
+    }
     started_ = true;
     timeCounter_ = 0;
     noteValues(endValues);
@@ -55,8 +59,10 @@ void TweenTransitioner::start(const Object& endValues) {
 }
 
 void TweenTransitioner::startLater(const Object& endValues, std::int32_t delayMs) {
-    if (!root_ || !target_)
+    if (!root_ || !target_) {
+        endSilently();
         return;
+    }
     pendingEnd_ = endValues;
     startCall_ = Util::doLater(
         [this, weak = std::weak_ptr<bool>(alive_)] {
@@ -123,6 +129,13 @@ void TweenTransitioner::changeValues(const Object& endValues) {
     totalFrames_ = std::max<std::int32_t>(0, totalFrames_ - timeCounter_);
     timeCounter_ = 0;
     noteValues(endValues);
+}
+
+void TweenTransitioner::endSilently() {
+    // A display element that is not shown cannot move: the slot is freed without any report, so
+    // that the tween does not stay busy (and alive) for ever.
+    finished_ = true;
+    owner_->onTransitionEnd(id_); // destroys this transitioner
 }
 
 void TweenTransitioner::leaveTick() {

@@ -26,8 +26,8 @@ public:
     TweenTransitioner(const TweenTransitioner&) = delete;
     TweenTransitioner& operator=(const TweenTransitioner&) = delete;
 
-    // Notes start values and changes, reports "tween_start" and follows the frame tick. Does
-    // nothing without a display root or a target.
+    // Notes start values and changes, reports "tween_start" and follows the frame tick. Without a
+    // display root or a target it reports nothing and its slot is ended at once.
     void start(const Object& endValues);
     // Starts after delayMs milliseconds (a deferred call).
     void startLater(const Object& endValues, std::int32_t delayMs);
@@ -55,6 +55,7 @@ private:
     void noteValues(const Object& endValues);
     void onTick();
     void leaveTick();
+    void endSilently();
 
     Tween* owner_;
     std::shared_ptr<TweenTarget> target_;

@@ -316,6 +316,7 @@ TEST_F(TweenTest, DisplayRootDecidesWhetherATransitionCanRun) {
     loop.stepFrames(20);
     EXPECT_TRUE(hidden->writes.empty());
     EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(idle->isTweening()); // nothing left hanging
 
     // Once a root is registered, plain objects move too.
     FakeContainer stage(std::make_shared<FakeContainer>());
