@@ -38,7 +38,7 @@ void background(QPainter& p, const QColor& brand) {
 }
 
 // The label every pack carries: maker, brand band, product line, volume.
-void label(QPainter& p, const QRectF& r, const PictureSpec& s, const QString& volume) {
+void label(QPainter& p, const QRectF& r, const PictureSpec& s) {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRoundedRect(r, 6, 6);
@@ -52,7 +52,7 @@ void label(QPainter& p, const QRectF& r, const PictureSpec& s, const QString& vo
                QColor(0x33, 0x33, 0x33));
     p.setBrush(s.second);
     p.drawRect(QRectF(r.left(), r.bottom() - 30, r.width(), 8));
-    fittedText(p, QRectF(r.left(), r.bottom() - 21, r.width(), 18), volume, 11, false,
+    fittedText(p, QRectF(r.left() + 2, r.bottom() - 21, r.width() - 4, 18), s.note, 11, false,
                QColor(0x55, 0x55, 0x55));
 }
 
@@ -81,7 +81,7 @@ void pouch(QPainter& p, const PictureSpec& s) {
     p.drawRect(QRectF(150, 272, 20, 12));
     p.setBrush(s.second);
     p.drawRoundedRect(QRectF(145, 282, 30, 14), 4, 4);
-    label(p, QRectF(106, 104, 108, 150), s, QStringLiteral("Sistema fechado"));
+    label(p, QRectF(106, 104, 108, 150), s);
     // Film highlight.
     p.setBrush(QColor(255, 255, 255, 90));
     p.drawRoundedRect(QRectF(98, 90, 6, 160), 3, 3);
@@ -116,7 +116,7 @@ void bottle(QPainter& p, const PictureSpec& s) {
     for (int x = 140; x < 184; x += 6) {
         p.drawLine(QPointF(x, 56), QPointF(x, 90));
     }
-    label(p, QRectF(114, 150, 92, 112), s, QStringLiteral("Pronto para beber"));
+    label(p, QRectF(114, 150, 92, 112), s);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 70));
     p.drawRoundedRect(QRectF(124, 140, 7, 134), 3, 3);
@@ -144,7 +144,7 @@ void carton(QPainter& p, const PictureSpec& s) {
     p.drawPolygon(fin);
     p.setBrush(s.main);
     p.drawRect(front);
-    label(p, front.adjusted(8, 14, -8, -18), s, QStringLiteral("Sistema aberto"));
+    label(p, front.adjusted(8, 14, -8, -18), s);
 }
 
 } // namespace

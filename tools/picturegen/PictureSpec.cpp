@@ -12,12 +12,12 @@ bool PictureSpec::parseList(const QString& text, QList<PictureSpec>& out, QStrin
             continue;
         }
         const QStringList f = lines[i].split(QLatin1Char('\t'));
-        if (f.size() != 7) {
+        if (f.size() != 8) {
             error =
-                QStringLiteral("line %1: expected 7 tab-separated fields, found %2").arg(i + 1).arg(f.size());
+                QStringLiteral("line %1: expected 8 tab-separated fields, found %2").arg(i + 1).arg(f.size());
             return false;
         }
-        PictureSpec spec{f[0], f[1], f[2], QColor(f[3]), QColor(f[4]), f[5], f[6].trimmed()};
+        PictureSpec spec{f[0], f[1], f[2], QColor(f[3]), QColor(f[4]), f[5], f[6], f[7].trimmed()};
         if (!spec.main.isValid() || !spec.second.isValid()) {
             error = QStringLiteral("line %1: invalid colour").arg(i + 1);
             return false;

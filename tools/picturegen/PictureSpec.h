@@ -7,7 +7,7 @@
 namespace pelmora {
 
 // One picture to draw, read from a line of the picture list:
-// folder <TAB> file <TAB> shape <TAB> main colour <TAB> second colour <TAB> title <TAB> subtitle
+// folder <TAB> file <TAB> shape <TAB> main colour <TAB> second colour <TAB> title <TAB> subtitle <TAB> note
 struct PictureSpec {
     QString folder; // "produtos" or "receitas"
     QString file;
@@ -16,6 +16,7 @@ struct PictureSpec {
     QColor second;
     QString title;
     QString subtitle;
+    QString note; // small print at the foot of a pack's label (volume, system)
 
     // Parses the list; lines starting with '#' and blank lines are skipped. On a bad line returns
     // false and names it in error.
