@@ -72,7 +72,7 @@ void leaves(QPainter& p, QRandomGenerator& rng, QRectF area, int count) {
     }
 }
 
-void glass(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
+void glass(QPainter& p, const PictureEntry& s, QRandomGenerator& rng) {
     shadow(p, QPointF(160, 282), 70, 12);
     QPainterPath cup;
     cup.moveTo(112, 74);
@@ -113,7 +113,7 @@ void glass(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
     leaves(p, rng, QRectF(140, 92, 30, 10), 2);
 }
 
-void dessertGlass(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
+void dessertGlass(QPainter& p, const PictureEntry& s, QRandomGenerator& rng) {
     shadow(p, QPointF(160, 272), 60, 10);
     p.setBrush(QColor(255, 255, 255, 170));
     p.drawEllipse(QPointF(160, 264), 44, 9);
@@ -140,7 +140,7 @@ void dessertGlass(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
     p.setPen(Qt::NoPen);
 }
 
-void platedDish(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
+void platedDish(QPainter& p, const PictureEntry& s, QRandomGenerator& rng) {
     plate(p, QPointF(160, 210), 130, 70);
     p.setBrush(s.main);
     p.drawEllipse(QPointF(140, 205), 62, 34);
@@ -154,7 +154,7 @@ void platedDish(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
     leaves(p, rng, QRectF(110, 185, 80, 35), 7);
 }
 
-void soupBowl(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
+void soupBowl(QPainter& p, const PictureEntry& s, QRandomGenerator& rng) {
     plate(p, QPointF(160, 250), 120, 34);
     QPainterPath body;
     body.moveTo(70, 150);
@@ -189,7 +189,7 @@ void soupBowl(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
     leaves(p, rng, QRectF(150, 146, 24, 8), 3);
 }
 
-void flan(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
+void flan(QPainter& p, const PictureEntry& s, QRandomGenerator& rng) {
     plate(p, QPointF(160, 236), 125, 42);
     QPainterPath body;
     body.moveTo(112, 138);
@@ -213,7 +213,7 @@ void flan(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
     p.drawEllipse(QPointF(160, 238), 80, 12);
 }
 
-void popsicles(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
+void popsicles(QPainter& p, const PictureEntry& s, QRandomGenerator& rng) {
     for (int i = 0; i < 2; ++i) {
         p.save();
         p.translate(i == 0 ? 128 : 196, 168);
@@ -231,7 +231,7 @@ void popsicles(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
     leaves(p, rng, QRectF(140, 272, 50, 20), 5);
 }
 
-void cakeSlice(QPainter& p, const PictureSpec& s, QRandomGenerator& rng) {
+void cakeSlice(QPainter& p, const PictureEntry& s, QRandomGenerator& rng) {
     plate(p, QPointF(160, 236), 125, 42);
     QPolygonF top;
     top << QPointF(96, 150) << QPointF(232, 132) << QPointF(196, 176);
@@ -263,30 +263,30 @@ bool DishPainter::handles(const QString& shape) {
     return false;
 }
 
-QImage DishPainter::draw(const PictureSpec& spec, int size) {
+QImage DishPainter::draw(const PictureEntry& entry, int size) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 320.0, size / 320.0);
     p.setPen(Qt::NoPen);
-    table(p, spec.main);
-    QRandomGenerator rng = seeded(spec.file);
-    const QString& shape = spec.shape;
+    table(p, entry.main);
+    QRandomGenerator rng = seeded(entry.file);
+    const QString& shape = entry.shape;
     if (shape == QLatin1String("copo")) {
-        glass(p, spec, rng);
+        glass(p, entry, rng);
     } else if (shape == QLatin1String("taca")) {
-        dessertGlass(p, spec, rng);
+        dessertGlass(p, entry, rng);
     } else if (shape == QLatin1String("prato")) {
-        platedDish(p, spec, rng);
+        platedDish(p, entry, rng);
     } else if (shape == QLatin1String("tigela")) {
-        soupBowl(p, spec, rng);
+        soupBowl(p, entry, rng);
     } else if (shape == QLatin1String("pudim")) {
-        flan(p, spec, rng);
+        flan(p, entry, rng);
     } else if (shape == QLatin1String("picole")) {
-        popsicles(p, spec, rng);
+        popsicles(p, entry, rng);
     } else {
-        cakeSlice(p, spec, rng);
+        cakeSlice(p, entry, rng);
     }
     return image;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureSpec.h"
+#include "PictureEntry.h"
 
 #include <QImage>
 
@@ -10,7 +10,7 @@ namespace pelmora {
 class DishPainter {
 public:
     static bool handles(const QString& shape);
-    static QImage draw(const PictureSpec& spec, int size);
+    static QImage draw(const PictureEntry& entry, int size);
 };
 
 } // namespace pelmora

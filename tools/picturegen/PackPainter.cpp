@@ -38,7 +38,7 @@ void background(QPainter& p, const QColor& brand) {
 }
 
 // The label every pack carries: maker, brand band, product line, volume.
-void label(QPainter& p, const QRectF& r, const PictureSpec& s) {
+void label(QPainter& p, const QRectF& r, const PictureEntry& s) {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRoundedRect(r, 6, 6);
@@ -56,7 +56,7 @@ void label(QPainter& p, const QRectF& r, const PictureSpec& s) {
                QColor(0x55, 0x55, 0x55));
 }
 
-void pouch(QPainter& p, const PictureSpec& s) {
+void pouch(QPainter& p, const PictureEntry& s) {
     QPainterPath body;
     body.moveTo(96, 78);
     body.lineTo(224, 78);
@@ -87,7 +87,7 @@ void pouch(QPainter& p, const PictureSpec& s) {
     p.drawRoundedRect(QRectF(98, 90, 6, 160), 3, 3);
 }
 
-void bottle(QPainter& p, const PictureSpec& s) {
+void bottle(QPainter& p, const PictureEntry& s) {
     QPainterPath body;
     body.moveTo(140, 92);
     body.lineTo(180, 92);
@@ -122,7 +122,7 @@ void bottle(QPainter& p, const PictureSpec& s) {
     p.drawRoundedRect(QRectF(124, 140, 7, 134), 3, 3);
 }
 
-void carton(QPainter& p, const PictureSpec& s) {
+void carton(QPainter& p, const PictureEntry& s) {
     const QRectF front(104, 110, 100, 176);
     // Side face and roof, in shade.
     QPolygonF side;
@@ -154,20 +154,20 @@ bool PackPainter::handles(const QString& shape) {
            shape == QLatin1String("tetra");
 }
 
-QImage PackPainter::draw(const PictureSpec& spec, int size) {
+QImage PackPainter::draw(const PictureEntry& entry, int size) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(size / 320.0, size / 320.0);
-    background(p, spec.main);
-    if (spec.shape == QLatin1String("bolsa")) {
-        pouch(p, spec);
-    } else if (spec.shape == QLatin1String("frasco")) {
-        bottle(p, spec);
+    background(p, entry.main);
+    if (entry.shape == QLatin1String("bolsa")) {
+        pouch(p, entry);
+    } else if (entry.shape == QLatin1String("frasco")) {
+        bottle(p, entry);
     } else {
-        carton(p, spec);
+        carton(p, entry);
     }
     return image;
 }

@@ -3,7 +3,7 @@
 // Each line of the list gives one JPEG, written to OUTPUT_DIR/<folder>/<file>.
 #include "DishPainter.h"
 #include "PackPainter.h"
-#include "PictureSpec.h"
+#include "PictureEntry.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,32 +24,32 @@ int main(int argc, char** argv) {
         err << "pelmora_picturegen: cannot read " << args[1] << '\n';
         return 1;
     }
-    QList<pelmora::PictureSpec> specs;
+    QList<pelmora::PictureEntry> entries;
     QString error;
-    if (!pelmora::PictureSpec::parseList(QString::fromUtf8(listFile.readAll()), specs, error)) {
+    if (!pelmora::PictureEntry::parseList(QString::fromUtf8(listFile.readAll()), entries, error)) {
         err << "pelmora_picturegen: " << args[1] << ": " << error << '\n';
         return 1;
     }
     const int size = args.size() > 3 ? args[3].toInt() : 320;
     const QDir out(args[2]);
-    for (const auto& spec : specs) {
+    for (const auto& entry : entries) {
         QImage image;
-        if (pelmora::PackPainter::handles(spec.shape)) {
-            image = pelmora::PackPainter::draw(spec, size);
-        } else if (pelmora::DishPainter::handles(spec.shape)) {
-            image = pelmora::DishPainter::draw(spec, size);
+        if (pelmora::PackPainter::handles(entry.shape)) {
+            image = pelmora::PackPainter::draw(entry, size);
+        } else if (pelmora::DishPainter::handles(entry.shape)) {
+            image = pelmora::DishPainter::draw(entry, size);
         } else {
-            err << "pelmora_picturegen: " << spec.file << ": unknown shape " << spec.shape << '\n';
+            err << "pelmora_picturegen: " << entry.file << ": unknown shape " << entry.shape << '\n';
             return 1;
         }
-        out.mkpath(spec.folder);
-        const QString path = out.filePath(spec.folder + QLatin1Char('/') + spec.file);
+        out.mkpath(entry.folder);
+        const QString path = out.filePath(entry.folder + QLatin1Char('/') + entry.file);
         if (!image.save(path, "JPG", 80)) {
             err << "pelmora_picturegen: cannot write " << path << '\n';
             return 1;
         }
     }
-    QTextStream(stdout) << "pelmora_picturegen: " << specs.size() << " pictures -> " << out.absolutePath()
+    QTextStream(stdout) << "pelmora_picturegen: " << entries.size() << " pictures -> " << out.absolutePath()
                         << '\n';
     return 0;
 }
