@@ -179,10 +179,24 @@ void Callout::reposition() {
     body = body.boundedTo(area.size());
 
     QRect whole;
+    // A side placement that does not fit turns to the other side, and then to above or below.
+    const int roomAfter = area.right() - a.right() - arrowSize;
+    const int roomBefore = a.left() - area.left() - arrowSize;
+    bool side = false;
+    bool after = true;
     if (horizontalPosition_ == QStringLiteral("after") || horizontalPosition_ == QStringLiteral("before")) {
-        const bool after = horizontalPosition_ == QStringLiteral("after");
-        const int room = after ? area.right() - a.right() - arrowSize : a.left() - area.left() - arrowSize;
-        body.setWidth(std::clamp(room, std::min(40, body.width()), body.width()));
+        const bool wantAfter = horizontalPosition_ == QStringLiteral("after");
+        const int wantedRoom = wantAfter ? roomAfter : roomBefore;
+        const int otherRoom = wantAfter ? roomBefore : roomAfter;
+        if (wantedRoom >= body.width()) {
+            side = true;
+            after = wantAfter;
+        } else if (otherRoom >= body.width()) {
+            side = true;
+            after = !wantAfter;
+        }
+    }
+    if (side) {
         const int top = std::clamp(a.center().y() - body.height() / 2, area.top(),
                                    std::max(area.top(), area.bottom() + 1 - body.height()));
         const int left = after ? a.right() + 1 : a.left() - arrowSize - body.width();

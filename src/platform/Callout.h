@@ -39,7 +39,8 @@ public:
     QWidget* anchor() const { return anchor_; }
 
     // "auto": below the anchor, or above when there is no room below, centred on it;
-    // "after": to the right of the anchor; "before": to its left. Other texts count as "auto".
+    // "after": to the right of the anchor; "before": to its left. A side without room gives way to
+    // the other side, then to "auto". Other texts count as "auto".
     void setHorizontalPosition(const QString& position);
     QString horizontalPosition() const { return horizontalPosition_; }
 

@@ -8,27 +8,30 @@
 #include <QShowEvent>
 #include <QSysInfo>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
 namespace {
-Stage* firstStage = nullptr;
+// Stages alive, oldest first.
+std::vector<Stage*>& liveStages() {
+    static std::vector<Stage*> stages;
+    return stages;
+}
 } // namespace
 
 Stage::Stage(QWidget* parent) : QWidget(parent) {
-    if (!firstStage)
-        firstStage = this;
+    liveStages().push_back(this);
     setObjectName(QStringLiteral("stage"));
     lastOrientation_ = orientation();
 }
 
 Stage::~Stage() {
-    if (firstStage == this)
-        firstStage = nullptr;
+    std::erase(liveStages(), this);
 }
 
 Stage* Stage::instance() {
-    return firstStage;
+    return liveStages().empty() ? nullptr : liveStages().front();
 }
 
 void Stage::setContent(QWidget* content) {
@@ -155,18 +158,23 @@ int Stage::densityClassFor(double dpiValue) {
 }
 
 QString Stage::runtimeVersion() {
-    QString code = QSysInfo::productType().left(3).toUpper();
-    if (QSysInfo::kernelType() == QStringLiteral("linux") &&
-        QSysInfo::productType() != QStringLiteral("android"))
-        code = QStringLiteral("LNX");
-    else if (QSysInfo::productType() == QStringLiteral("android"))
+    // Mobile systems keep their own codes; a desktop uses the first three letters of its kernel.
+    const QString product = QSysInfo::productType();
+    QString code;
+    if (product == QStringLiteral("android"))
         code = QStringLiteral("AND");
-    else if (QSysInfo::productType() == QStringLiteral("ios"))
+    else if (product == QStringLiteral("ios"))
         code = QStringLiteral("IOS");
-    else if (QSysInfo::productType() == QStringLiteral("qnx"))
+    else if (product == QStringLiteral("qnx") || QSysInfo::kernelType() == QStringLiteral("qnx"))
         code = QStringLiteral("QNX");
-    if (code.size() < 3)
-        code = code.leftJustified(3, QLatin1Char('X'));
+    else if (product == QStringLiteral("windows"))
+        code = QStringLiteral("WIN");
+    else if (product == QStringLiteral("macos") || product == QStringLiteral("osx"))
+        code = QStringLiteral("MAC");
+    else
+        code = QSysInfo::kernelType().left(3).toUpper().leftJustified(3, QLatin1Char('X'));
+    if (code == QStringLiteral("LIN"))
+        code = QStringLiteral("LNX");
     QString version = QString::fromLatin1(qVersion());
     version.replace(QLatin1Char('.'), QLatin1Char(','));
     return code + QLatin1Char(' ') + version;

@@ -17,7 +17,7 @@ public:
     explicit Stage(QWidget* parent = nullptr);
     ~Stage() override;
 
-    // The stage created first and still alive, or nullptr.
+    // The oldest stage still alive, or nullptr.
     static Stage* instance();
 
     // The widget that fills the stage under the overlay layer. The stage takes ownership.

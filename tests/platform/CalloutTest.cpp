@@ -100,6 +100,29 @@ TEST_F(CalloutTest, AfterPlacesItRightOfTheAnchorWithTheArrowAtIt) {
     EXPECT_TRUE(stage.rect().contains(callout->geometry()));
 }
 
+TEST_F(CalloutTest, ASideWithoutRoomGivesWay) {
+    struct Case {
+        QRect anchor;
+        const char* position;
+        Callout::ArrowSide side;
+    };
+    const Case cases[] = {
+        {QRect(600, 100, 120, 40), "after", Callout::ArrowSide::Right}, // no room right: to the left
+        {QRect(10, 100, 780, 40), "after", Callout::ArrowSide::Top},    // no room either side: below
+        {QRect(50, 100, 120, 40), "before", Callout::ArrowSide::Left},  // no room left: to the right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        anchor->setGeometry(c.anchor);
+        callout->setHorizontalPosition(QString::fromLatin1(c.position));
+        callout->open(anchor, false);
+        EXPECT_EQ(callout->arrowSide(), c.side);
+        EXPECT_TRUE(stage.rect().contains(callout->geometry()));
+        EXPECT_FALSE(callout->geometry().intersects(anchorRect()));
+        callout->close();
+    }
+}
+
 TEST_F(CalloutTest, AutoOpensBelowOrAboveWhereThereIsRoom) {
     callout->open(anchor, false);
     QRect a = anchorRect();

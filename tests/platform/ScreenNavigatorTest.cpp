@@ -154,6 +154,17 @@ TEST_F(ScreenNavigatorTest, SlideRunsOnFrameTicksAndActivatesAtItsEnd) {
     EXPECT_TRUE(b->isActive());
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(scope.loop().tickSubscribers(), 0u);
+
+    // Going back slides the other way: the leaving screen moves off to the right.
+    nav.popScreen(&slide);
+    scope.loop().advance(100);
+    scope.loop().stepFrame();
+    EXPECT_GT(b->x(), 0);
+    EXPECT_LT(a->x(), 0);
+    scope.loop().advance(300);
+    scope.loop().stepFrame();
+    EXPECT_EQ(a->x(), 0);
+    EXPECT_TRUE(a->isActive());
 }
 
 TEST_F(ScreenNavigatorTest, AnOperationDuringASlideFinishesItFirst) {

@@ -54,3 +54,11 @@ TEST(Stage, DensityClassesByDotsPerInch) {
         EXPECT_EQ(Stage::densityClassFor(dpi), expected) << dpi;
     EXPECT_TRUE(Stage::runtimeVersion().startsWith(QStringLiteral("LNX ")));
 }
+
+TEST(Stage, InstanceIsTheOldestStageAlive) {
+    auto* first = new Stage;
+    Stage second;
+    EXPECT_EQ(Stage::instance(), first);
+    delete first;
+    EXPECT_EQ(Stage::instance(), &second);
+}
