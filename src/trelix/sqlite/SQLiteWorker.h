@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -22,13 +23,21 @@ public:
     SQLiteWorker& operator=(const SQLiteWorker&) = delete;
 
     void submit(Job job);
+    // A job that may wait until no ordinary job is pending (freeing finished results).
+    void submitWhenIdle(Job job);
+    // An ordinary job is waiting (may be called from a job, to step aside).
+    bool hasPendingJobs() const { return pending_.load(std::memory_order_acquire) > 0; }
 
 private:
+    void start();
     void run();
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
+    std::deque<Job> idleJobs_;
+    // Ordinary jobs handed over and not yet taken; read without the lock while the worker spins.
+    std::atomic<std::size_t> pending_{0};
     bool stopping_ = false;
     std::thread thread_;
 };
