@@ -1,6 +1,7 @@
 #include "pelmora/NotificationInterface.h"
 
 #include "pelmora/BuildConfig.h"
+#include "pelmora/DesktopNotificationBackend.h"
 
 #include <QLoggingCategory>
 
@@ -10,24 +11,13 @@ namespace pelmora {
 
 namespace {
 
-// Until a platform back-end is installed, calls are traced and nothing is shown.
-class TraceOnlyBackend : public NotificationBackend {
-public:
-    void sendMail(const QString& subject, const QString&) override {
-        qCInfo(lcNotification) << "sendMail without a mail back-end:" << subject;
-    }
-    void alert(const QString& title, const QString&) override {
-        qCInfo(lcNotification) << "alert without an alert back-end:" << title;
-    }
-};
-
 NotificationInterface::BackendFactory& factory() {
     static NotificationInterface::BackendFactory f;
     return f;
 }
 
 std::unique_ptr<NotificationBackend> defaultBackend(const QString&) {
-    return std::make_unique<TraceOnlyBackend>();
+    return std::make_unique<DesktopNotificationBackend>();
 }
 
 } // namespace

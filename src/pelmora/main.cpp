@@ -1,12 +1,27 @@
+#include "pelmora/Pelmora.h"
+#include "pelmora/util/AppPaths.h"
+#include "pelmora/util/EmulatedDevice.h"
+#include "pelmora/util/TimerUtil.h"
+#include "pelmora/util/TraceRouting.h"
 #include "platform/QtRunLoop.h"
+#include "platform/Stage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMainWindow>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
+namespace {
+// Time for the first slide and paints to finish before a screenshot.
+constexpr int settleMs = 1200;
+} // namespace
+
 int main(int argc, char* argv[]) {
+    pelmora::TimerUtil::start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     QApplication::setOrganizationName(QStringLiteral("Vezozi"));
@@ -19,33 +34,73 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption quitAfterOption(QStringLiteral("quit-after"),
                                              QStringLiteral("Quit after this many milliseconds."),
                                              QStringLiteral("MS"));
-    parser.addOption(screenshotOption);
-    parser.addOption(quitAfterOption);
+    const QCommandLineOption deviceOption(QStringLiteral("device"),
+                                          QStringLiteral("Emulate a device: phone, tablet or WxH@DPI."),
+                                          QStringLiteral("DEVICE"));
+    const QCommandLineOption storageOption(
+        QStringLiteral("storage"), QStringLiteral("Storage directory (working copy, marker, settings)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption appDirOption(QStringLiteral("app-dir"),
+                                          QStringLiteral("Application directory that holds assets/."),
+                                          QStringLiteral("DIR"));
+    for (const auto* option :
+         {&screenshotOption, &quitAfterOption, &deviceOption, &storageOption, &appDirOption})
+        parser.addOption(*option);
     parser.process(app);
+
+    std::optional<pelmora::EmulatedDevice> device;
+    if (parser.isSet(deviceOption)) {
+        device = pelmora::EmulatedDevice::parse(parser.value(deviceOption));
+        if (!device) {
+            std::fprintf(stderr, "Unknown device \"%s\": use phone, tablet or WxH@DPI\n",
+                         qPrintable(parser.value(deviceOption)));
+            return 2;
+        }
+    }
+    if (parser.isSet(storageOption))
+        pelmora::AppPaths::setStorageDir(QDir(parser.value(storageOption)).absolutePath());
+    if (parser.isSet(appDirOption))
+        pelmora::AppPaths::setAppDir(QDir(parser.value(appDirOption)).absolutePath());
 
     platform::QtRunLoop runLoop;
     trelix::RunLoop::setCurrent(&runLoop);
+    pelmora::TraceRouting::install();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Pelmora"));
-    window.resize(480, 800);
-    window.show();
+    int rc = 0;
+    {
+        pelmora::Pelmora pelmora;
+        platform::Stage* stage = pelmora.stage();
+        if (device) {
+            stage->setEmulatedScreen(device->pixels, device->dpi);
+        } else {
+            // The real screen is measured; the window starts at a tablet-like size that fits it.
+            QSize size(1024, 768);
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                size = size.boundedTo(screen->availableSize());
+            stage->resize(size);
+        }
 
-    if (parser.isSet(screenshotOption)) {
-        const QString file = parser.value(screenshotOption);
-        // Give layout and the first paints a moment to settle before grabbing.
-        QTimer::singleShot(800, &window, [&window, file] {
-            if (!window.grab().save(file, "PNG"))
-                std::fprintf(stderr, "Could not write the screenshot %s\n", qPrintable(file));
-        });
+        if (parser.isSet(screenshotOption)) {
+            const QString file = parser.value(screenshotOption);
+            QObject::connect(&pelmora, &pelmora::Pelmora::started, stage, [stage, file] {
+                QTimer::singleShot(settleMs, stage, [stage, file] {
+                    QDir().mkpath(QFileInfo(file).absolutePath());
+                    if (!stage->grab().save(file, "PNG"))
+                        std::fprintf(stderr, "Could not write the screenshot %s\n", qPrintable(file));
+                });
+            });
+        }
+        if (parser.isSet(quitAfterOption)) {
+            bool ok = false;
+            const int ms = parser.value(quitAfterOption).toInt(&ok);
+            if (ok && ms >= 0)
+                QTimer::singleShot(ms, &app, &QApplication::quit);
+        }
+
+        pelmora.start();
+        rc = QApplication::exec();
     }
-    if (parser.isSet(quitAfterOption)) {
-        bool ok = false;
-        const int ms = parser.value(quitAfterOption).toInt(&ok);
-        if (ok && ms >= 0)
-            QTimer::singleShot(ms, &app, &QApplication::quit);
-    }
-    const int rc = QApplication::exec();
+    pelmora::TraceRouting::uninstall();
     trelix::RunLoop::setCurrent(nullptr);
     return rc;
 }

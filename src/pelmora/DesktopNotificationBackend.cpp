@@ -1,0 +1,88 @@
+#include "pelmora/DesktopNotificationBackend.h"
+
+#include "pelmora/util/AppPaths.h"
+#include "pelmora/util/MailDraft.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QUrl>
+#include <QWidget>
+
+Q_LOGGING_CATEGORY(lcDesktopMail, "pelmora.notification.desktop")
+
+namespace pelmora {
+
+namespace {
+// Drafts older than this are left to nobody: the mail program has long read them.
+constexpr qint64 draftLifetimeSecs = 24 * 60 * 60;
+
+QWidget* alertParent() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w->isVisible() && w->isWindow() && !qobject_cast<QMessageBox*>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+void removeOldDrafts(const QDir& outbox) {
+    const QDateTime limit = QDateTime::currentDateTime().addSecs(-draftLifetimeSecs);
+    const auto files = outbox.entryInfoList({QStringLiteral("*.eml")}, QDir::Files);
+    for (const QFileInfo& f : files) {
+        if (f.lastModified() < limit)
+            QFile::remove(f.absoluteFilePath());
+    }
+}
+} // namespace
+
+QString DesktopNotificationBackend::outboxDir() {
+    return QDir(AppPaths::storageDir()).absoluteFilePath(QStringLiteral("outbox"));
+}
+
+QString DesktopNotificationBackend::writeDraft(const QString& subject, const QString& message) {
+    QDir outbox(outboxDir());
+    if (!outbox.mkpath(QStringLiteral("."))) {
+        qCWarning(lcDesktopMail) << "the outbox folder could not be made";
+        return {};
+    }
+    removeOldDrafts(outbox);
+    const QDateTime now = QDateTime::currentDateTime();
+    QString name = QStringLiteral("rascunho-%1.eml").arg(now.toString(QStringLiteral("yyyyMMdd-hhmmsszzz")));
+    for (int n = 2; outbox.exists(name); ++n)
+        name = QStringLiteral("rascunho-%1-%2.eml")
+                   .arg(now.toString(QStringLiteral("yyyyMMdd-hhmmsszzz")))
+                   .arg(n);
+    const QString path = outbox.absoluteFilePath(name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(MailDraft(subject, message).toBytes(now)) < 0 ||
+        !file.commit()) {
+        qCWarning(lcDesktopMail) << "the draft could not be written:" << file.errorString();
+        return {};
+    }
+    return path;
+}
+
+void DesktopNotificationBackend::sendMail(const QString& subject, const QString& message) {
+    const QString path = writeDraft(subject, message);
+    if (path.isEmpty())
+        return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        qCWarning(lcDesktopMail) << "no mail program took the draft";
+}
+
+void DesktopNotificationBackend::alert(const QString& title, const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::Ok, alertParent());
+    box->setObjectName(QStringLiteral("nativeAlert"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(box->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    box->open();
+}
+
+} // namespace pelmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pelmora/NotificationBackend.h"
+
+#include <QString>
+
+namespace pelmora {
+
+// The mail-and-alert extension on a desktop: alerts are window-modal message boxes that never block
+// the caller; mails are drafts written to the outbox folder and handed to the desktop's mail program.
+class DesktopNotificationBackend : public NotificationBackend {
+public:
+    DesktopNotificationBackend() = default;
+
+    void sendMail(const QString& subject, const QString& message) override;
+    void alert(const QString& title, const QString& message) override;
+
+    // Folder of the drafts, inside the storage directory.
+    static QString outboxDir();
+    // Writes the draft and returns its path; empty when it could not be written.
+    static QString writeDraft(const QString& subject, const QString& message);
+};
+
+} // namespace pelmora

@@ -1,0 +1,166 @@
+#include "pelmora/Pelmora.h"
+
+#include "pelmora/control/ContentProvisioner.h"
+#include "pelmora/control/DatabaseHandle.h"
+#include "pelmora/control/NoTransition.h"
+#include "pelmora/control/SQLiteQueryRunner.h"
+#include "pelmora/control/WebView.h"
+#include "pelmora/model/Collections.h"
+#include "pelmora/util/AppPaths.h"
+#include "pelmora/util/MobileUtil.h"
+#include "pelmora/util/TimerUtil.h"
+#include "pelmora/views/MainNavi.h"
+#include "pelmora/views/Welcome.h"
+#include "pelmora/views/skins/BackgroundSkin.h"
+#include "platform/ApplicationLifecycle.h"
+#include "platform/ScreenNavigator.h"
+#include "platform/Stage.h"
+#include "platform/StyleName.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcStartup, "pelmora.startup")
+
+namespace pelmora {
+
+namespace {
+Pelmora::DatabaseOpener& opener() {
+    static Pelmora::DatabaseOpener open;
+    return open;
+}
+
+// The application object that runs now; set at construction, unlike `instance`.
+Pelmora*& running() {
+    static Pelmora* app = nullptr;
+    return app;
+}
+
+std::shared_ptr<QueryRunner> openWithLayer(const QString& path) {
+    try {
+        return std::make_shared<SQLiteQueryRunner>(path.toStdString());
+    } catch (const std::exception& e) {
+        qCWarning(lcStartup) << "the content database could not be opened:" << e.what();
+        return nullptr;
+    }
+}
+} // namespace
+
+Pelmora::Pelmora() {
+    running() = this;
+    stage_ = new platform::Stage();
+    stage_->setObjectName(QStringLiteral("stage"));
+    stage_->setWindowTitle(QStringLiteral("Pelmora"));
+    lifecycle_ = new platform::ApplicationLifecycle(this);
+    connect(lifecycle_, &platform::ApplicationLifecycle::preinitialize, this, &Pelmora::preinitialize);
+    connect(lifecycle_, &platform::ApplicationLifecycle::initialize, this, &Pelmora::initialize);
+    connect(lifecycle_, &platform::ApplicationLifecycle::applicationComplete, this,
+            &Pelmora::applicationComplete);
+}
+
+Pelmora::~Pelmora() {
+    MobileUtil::forgetClient(this);
+    if (instance == this) {
+        instance = nullptr;
+        NAV = nullptr;
+    }
+    if (running() == this)
+        running() = nullptr;
+    // The copy's thread is stopped before the stage goes.
+    provisioner_.reset();
+    delete stage_;
+}
+
+QString Pelmora::workingCopyPath() {
+    return AppPaths::storageFile(QStringLiteral("vrk.sqlite"));
+}
+
+QString Pelmora::markerPath() {
+    return AppPaths::storageFile(QStringLiteral("firstEntry"));
+}
+
+QString Pelmora::settingsPath() {
+    return AppPaths::storageFile(QStringLiteral("pelmora-vezozi"));
+}
+
+QString Pelmora::shippedDatabasePath() {
+    return AppPaths::appFile(QStringLiteral("assets/vrk.sqlite"));
+}
+
+void Pelmora::start() {
+    lifecycle_->start(stage_);
+    stage_->show();
+}
+
+void Pelmora::preinitialize() {
+    if (!Collections::isBuilt())
+        Collections::build();
+
+    provisioner_ = std::make_unique<ContentProvisioner>(
+        ContentProvisioner::Files{shippedDatabasePath(), workingCopyPath(), settingsPath()});
+    provisioner_->start([] { initDB(); });
+
+    HAS_FIRST_ENTRY = QFile::exists(markerPath());
+}
+
+void Pelmora::initialize() {
+    MobileUtil::instance().attachStage(stage_);
+    MobileUtil::initStyleName(this);
+    skin_ = new BackgroundSkin();
+    stage_->setContent(skin_);
+}
+
+void Pelmora::applicationComplete() {
+    instance = this;
+    NAV = skin_->navigator();
+    skin_->mainNavi()->ensureBuilt();
+
+    if (stage_->supportsOrientationChange() && MobileUtil::formFactor() == MobileUtil::PHONE)
+        stage_->setOrientationLock(true);
+    // The stage already draws top-left and unscaled (one unit is one pixel); the shared web view
+    // places its native view on it.
+    WebView::setStage(stage_);
+
+    if (!HAS_FIRST_ENTRY) {
+        NAV->replaceScreen(new Welcome(), new NoTransition(NAV));
+        toggleMainMenu();
+    }
+    Q_EMIT started();
+}
+
+void Pelmora::setStyleName(const QString& styleName) {
+    platform::StyleName::set(styleName);
+}
+
+void Pelmora::initDB() {
+    DatabaseHandle& handle = DatabaseHandle::shared();
+    if (handle.isOpen())
+        return;
+    // The working copy is opened only once its copy has completed; the completion calls initDB.
+    Pelmora* app = running();
+    if (app && app->provisioner_ && app->provisioner_->state() != ContentProvisioner::State::Ready)
+        return;
+    TimerUtil::start(QStringLiteral("init db"));
+    const QString path = workingCopyPath();
+    std::shared_ptr<QueryRunner> runner = opener() ? opener()(path) : openWithLayer(path);
+    if (!runner)
+        return;
+    handle.attach(std::move(runner));
+    TimerUtil::stop(QStringLiteral("db initialized:"));
+}
+
+void Pelmora::toggleMainMenu() {
+    Pelmora* app = running();
+    if (app && app->skin_)
+        app->skin_->toggleMainMenu();
+}
+
+DatabaseHandle& Pelmora::sqlite() {
+    return DatabaseHandle::shared();
+}
+
+void Pelmora::setDatabaseOpener(DatabaseOpener open) {
+    opener() = std::move(open);
+}
+
+} // namespace pelmora

@@ -1,0 +1,52 @@
+#include "pelmora/control/DatabaseHandle.h"
+
+namespace pelmora {
+
+DatabaseHandle& DatabaseHandle::shared() {
+    static DatabaseHandle handle;
+    return handle;
+}
+
+void DatabaseHandle::attach(std::shared_ptr<QueryRunner> runner) {
+    if (runner_ || !runner)
+        return;
+    runner_ = std::move(runner);
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& [handler, sql] : waiting) {
+        if (handler)
+            runner_->setSuccessHandler(std::move(handler));
+        runner_->runQuery(sql);
+    }
+    // A handler set while closed but not yet used by a query stays pending for the next one.
+    if (pending_)
+        runner_->setSuccessHandler(std::move(pending_));
+    pending_ = nullptr;
+}
+
+void DatabaseHandle::setSuccessHandler(Handler handler) {
+    if (runner_)
+        runner_->setSuccessHandler(std::move(handler));
+    else
+        pending_ = std::move(handler);
+}
+
+void DatabaseHandle::runQuery(const std::string& sql) {
+    if (runner_) {
+        runner_->runQuery(sql);
+        return;
+    }
+    // Like the layer, an empty query takes no handler: it stays pending for the next one.
+    if (sql.find_first_not_of(" \t\r\n") == std::string::npos)
+        return;
+    waiting_.emplace_back(std::move(pending_), sql);
+    pending_ = nullptr;
+}
+
+void DatabaseHandle::resetForTests() {
+    runner_.reset();
+    pending_ = nullptr;
+    waiting_.clear();
+}
+
+} // namespace pelmora

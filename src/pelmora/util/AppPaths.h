@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace pelmora {
+
+// Where the program reads its shipped files (the application directory, holding assets/) and where
+// it writes (the storage directory).
+class AppPaths {
+public:
+    AppPaths() = delete;
+
+    // The writable storage directory; the platform's application-data location unless overridden.
+    static QString storageDir();
+    static void setStorageDir(const QString& dir);
+
+    // The read-only application directory; the build tree's or the installed one unless overridden.
+    static QString appDir();
+    static void setAppDir(const QString& dir);
+
+    // Full native path of a file in the storage directory.
+    static QString storageFile(const QString& name);
+    // Full path of a shipped file, given relative to the application directory ("assets/...").
+    static QString appFile(const QString& relative);
+};
+
+} // namespace pelmora

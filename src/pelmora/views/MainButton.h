@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <functional>
+
+namespace pelmora {
+
+// A main-menu button of two pictures: the down picture while pressed, the up picture otherwise;
+// a click calls the action.
+class MainButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    MainButton(const QPixmap& up, const QPixmap& down, std::function<void()> action,
+               QWidget* parent = nullptr);
+
+    // The picture now shown.
+    const QPixmap& currentPicture() const { return isDown() ? down_ : up_; }
+    bool showsDown() const { return isDown(); }
+
+    QSize sizeHint() const override { return up_.size(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QPixmap up_;
+    QPixmap down_;
+    std::function<void()> action_;
+    bool keyboardFocus_ = false;
+};
+
+} // namespace pelmora

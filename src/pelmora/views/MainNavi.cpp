@@ -1,0 +1,250 @@
+#include "pelmora/views/MainNavi.h"
+
+#include "pelmora/Pelmora.h"
+#include "pelmora/control/NoTransition.h"
+#include "pelmora/control/WebView.h"
+#include "pelmora/util/Images.h"
+#include "pelmora/util/MobileUtil.h"
+#include "pelmora/util/TimerUtil.h"
+#include "pelmora/views/MainButton.h"
+#include "pelmora/views/skins/Background.h"
+#include "platform/ScreenNavigator.h"
+#include "platform/Stage.h"
+#include "platform/WidgetTweenTarget.h"
+#include "trelix/tween/Tween.h"
+
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcMenu, "pelmora.menu")
+
+namespace pelmora {
+
+// The running slide of the panel. A new slide stops the one in progress, so the panel always moves
+// from where it stands towards the latest wish.
+class MenuSlide {
+public:
+    ~MenuSlide() { stop(); }
+
+    void start(QWidget* panel, int y, std::function<void()> onArrived) {
+        stop();
+        trelix::TweenSpec spec;
+        spec.properties.set("y", trelix::Value(static_cast<double>(y)));
+        auto arrived = std::make_shared<bool>(false);
+        arrived_ = arrived;
+        spec.onComplete = [arrived, onArrived = std::move(onArrived)] {
+            *arrived = true;
+            if (onArrived)
+                onArrived();
+        };
+        tween_ = trelix::Tween::doTween(std::make_shared<platform::WidgetTweenTarget>(panel), std::move(spec),
+                                        MainNavi::slideFrames);
+    }
+    void stop() {
+        if (tween_ && tween_->isTweening())
+            tween_->stopAllTransitions();
+        tween_.reset();
+        arrived_.reset();
+    }
+    bool isRunning() const { return tween_ && arrived_ && !*arrived_ && tween_->isTweening(); }
+
+private:
+    std::shared_ptr<trelix::Tween> tween_;
+    std::shared_ptr<bool> arrived_;
+};
+
+MainNavi::MainNavi(platform::ScreenNavigator* navigator, QWidget* parent)
+    : QWidget(parent), navigator_(navigator), noTransition_(new NoTransition(this)),
+      unloadWebView_([] { WebView::unload(); }), toggle_([] { Pelmora::toggleMainMenu(); }),
+      beforeHide_([] { Pelmora::initDB(); }) {
+    setObjectName(QStringLiteral("mainNavi"));
+    background_ = new Background(this);
+    menuGroup_ = new QWidget(this);
+    menuGroup_->setObjectName(QStringLiteral("menuGroup"));
+    cache_ = new QLabel(this);
+    cache_->setObjectName(QStringLiteral("menuCache"));
+    cache_->hide();
+    resize(drawingArea());
+
+    connect(&MobileUtil::instance(), &MobileUtil::measured, this, [this] { ensureBuilt(); });
+    if (platform::Stage* stage = platform::Stage::instance()) {
+        connect(stage, &platform::Stage::resized, this, [this] { place(); });
+        connect(stage, &platform::Stage::orientationChanged, this, [this] { place(); });
+    }
+    ensureBuilt();
+}
+
+MainNavi::~MainNavi() = default;
+
+QSize MainNavi::drawingArea() const {
+    if (platform::Stage* stage = platform::Stage::instance())
+        return stage->size();
+    return parentWidget() ? parentWidget()->size() : size();
+}
+
+int MainNavi::hidePosition() const {
+    const QSize area = drawingArea();
+    return std::max(area.height(), area.width()) + 100;
+}
+
+MainButton* MainNavi::button(SectionFactory::Section section) const {
+    const auto it = buttons_.find(section);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void MainNavi::ensureBuilt() {
+    if (built_ || !MobileUtil::instance().isMeasured())
+        return;
+    build();
+}
+
+void MainNavi::build() {
+    built_ = true;
+    const bool phone = MobileUtil::isPhone();
+    const QPoint first = phone ? QPoint(35, 35) : QPoint(25, 25);
+    const int gap = phone ? 5 : 10;
+
+    auto* menuBackground = new QLabel(menuGroup_);
+    menuBackground->setObjectName(QStringLiteral("menuBackground"));
+    const QPixmap backgroundPicture = Images::naviBackground(phone);
+    menuBackground->setPixmap(backgroundPicture);
+    menuBackground->resize(backgroundPicture.size());
+    menuGroup_->resize(backgroundPicture.size());
+
+    using S = SectionFactory::Section;
+    auto make = [&](S section) {
+        const QString name = SectionFactory::pictureName(section);
+        auto* b = new MainButton(Images::up(name, phone), Images::down(name, phone),
+                                 [this, section] { openSection(section); });
+        b->setObjectName(SectionFactory::buttonName(section));
+        b->setAccessibleName(SectionFactory::accessibleName(section));
+        buttons_[section] = b;
+        return b;
+    };
+    MainButton* products = make(S::Products);
+    MainButton* kvs = make(S::KVS);
+    MainButton* eat = make(S::EAT);
+    MainButton* recipes = make(S::Recipes);
+    MainButton* calc = make(S::Calc);
+    MainButton* info = make(S::Info);
+
+    products->move(first);
+    kvs->move(products->x() + products->width() + gap, products->y());
+    eat->move(kvs->x() + kvs->width() + gap, products->y());
+    recipes->move(products->x(), products->y() + products->height() + gap);
+    calc->move(recipes->x() + recipes->width() + gap, recipes->y());
+    info->move(calc->x() + calc->width() + gap, recipes->y());
+
+    // Added in this order, which is also the keyboard order.
+    for (MainButton* b : {products, kvs, eat, calc, recipes, info}) {
+        b->setParent(menuGroup_);
+        b->show();
+    }
+    setTabOrder(products, kvs);
+    setTabOrder(kvs, eat);
+    setTabOrder(eat, recipes);
+    setTabOrder(recipes, calc);
+    setTabOrder(calc, info);
+    menuGroup_->show();
+
+    // A first-run user starts with the panel out of view; the start-up then closes it properly.
+    if (!Pelmora::HAS_FIRST_ENTRY)
+        move(x(), hidePosition());
+    place();
+}
+
+void MainNavi::place() {
+    const QSize area = drawingArea();
+    resize(area);
+    menuGroup_->move((area.width() - menuGroup_->width()) / 2, groupTop);
+    if (!isSliding())
+        move(0, isOpen_ ? showPosition() : hidePosition());
+    else
+        move(0, y());
+    if (cached_) {
+        // The picture follows the new layout.
+        setCached(false);
+        setCached(true);
+    }
+}
+
+void MainNavi::openSection(SectionFactory::Section section) {
+    if (unloadWebView_)
+        unloadWebView_();
+    if (navigator_)
+        navigator_->replaceScreen(SectionFactory::create(section), noTransition_);
+    if (toggle_)
+        toggle_();
+}
+
+void MainNavi::hide() {
+    isOpen_ = false;
+    if (beforeHide_)
+        beforeHide_();
+    setCached(true);
+    slideTo(hidePosition(), [this] { Q_EMIT closed(); });
+}
+
+void MainNavi::show() {
+    if (unloadWebView_)
+        unloadWebView_();
+    isOpen_ = true;
+    setCached(true);
+    slideTo(showPosition(), [this] {
+        setCached(false);
+        if (navigator_)
+            navigator_->popAll(noTransition_);
+        Q_EMIT opened();
+    });
+}
+
+bool MainNavi::isSliding() const {
+    return slide_ && slide_->isRunning();
+}
+
+void MainNavi::slideTo(int y, std::function<void()> onArrived) {
+    if (!slide_)
+        slide_ = std::make_unique<MenuSlide>();
+    if (!isVisible()) {
+        // Nothing is drawn: the panel jumps to the end of the slide.
+        slide_->stop();
+        move(x(), y);
+        if (onArrived)
+            onArrived();
+        return;
+    }
+    slide_->start(this, y, std::move(onArrived));
+}
+
+void MainNavi::setCached(bool cached) {
+    if (cached == cached_)
+        return;
+    cached_ = cached;
+    if (cached) {
+        cache_->hide();
+        cache_->setPixmap(grab(QRect(QPoint(0, 0), size())));
+        cache_->setGeometry(rect());
+        cache_->show();
+        cache_->raise();
+        background_->setVisible(false);
+        menuGroup_->setVisible(false);
+    } else {
+        background_->setVisible(true);
+        menuGroup_->setVisible(true);
+        cache_->hide();
+        cache_->clear();
+    }
+}
+
+void MainNavi::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!firstFrameLogged_ && built_) {
+        firstFrameLogged_ = true;
+        qCInfo(lcMenu).noquote() << TimerUtil::stopLine(QStringLiteral("first frame of the main menu:"),
+                                                        TimerUtil::now());
+    }
+}
+
+} // namespace pelmora

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "pelmora/views/SectionFactory.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QLabel;
+
+namespace platform {
+class ScreenNavigator;
+class Stage;
+} // namespace platform
+
+namespace pelmora {
+
+class Background;
+class MainButton;
+class MenuSlide;
+class NoTransition;
+
+// The main menu: a panel over the whole screen with six section buttons. Opening and closing slide
+// the panel up and down in 15 frames, drawn from a cached picture while it moves.
+class MainNavi : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int slideFrames = 15;
+    static constexpr int groupTop = 140;
+
+    MainNavi(platform::ScreenNavigator* navigator, QWidget* parent = nullptr);
+    ~MainNavi() override;
+
+    // Slides the panel into view; the navigator is emptied when it arrives.
+    void show();
+    // Slides the panel out of view, after making sure the database handle exists.
+    void hide();
+    bool isOpen() const { return isOpen_; }
+
+    int showPosition() const { return 0; }
+    // Below the bottom edge in either orientation: the longer side plus 100.
+    int hidePosition() const;
+
+    // Builds the buttons for the measured form factor (once) and places the panel.
+    void ensureBuilt();
+    bool isBuilt() const { return built_; }
+    // Places the menu group and the panel for the drawing area's size (a jump, not a slide).
+    void place();
+
+    bool isSliding() const;
+    bool isCached() const { return cached_; }
+    QWidget* menuGroup() const { return menuGroup_; }
+    MainButton* button(SectionFactory::Section section) const;
+
+    // What a section button and the opening do before anything else: unload the shared web view.
+    void setWebViewUnloader(std::function<void()> unload) { unloadWebView_ = std::move(unload); }
+    // What a section button calls to close the menu (the application's toggle by default).
+    void setToggleAction(std::function<void()> toggle) { toggle_ = std::move(toggle); }
+    // What closing calls first (the application's initDB by default).
+    void setBeforeHide(std::function<void()> beforeHide) { beforeHide_ = std::move(beforeHide); }
+
+Q_SIGNALS:
+    // After an opening slide has arrived and the navigator has been emptied.
+    void opened();
+    // After a closing slide has arrived.
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build();
+    void openSection(SectionFactory::Section section);
+    void slideTo(int y, std::function<void()> onArrived);
+    void setCached(bool cached);
+    QSize drawingArea() const;
+
+    QPointer<platform::ScreenNavigator> navigator_;
+    Background* background_ = nullptr;
+    QWidget* menuGroup_ = nullptr;
+    QLabel* cache_ = nullptr;
+    std::map<SectionFactory::Section, MainButton*> buttons_;
+    NoTransition* noTransition_ = nullptr;
+    std::unique_ptr<MenuSlide> slide_;
+    std::function<void()> unloadWebView_;
+    std::function<void()> toggle_;
+    std::function<void()> beforeHide_;
+    bool isOpen_ = true;
+    bool built_ = false;
+    bool cached_ = false;
+    bool firstFrameLogged_ = false;
+};
+
+} // namespace pelmora

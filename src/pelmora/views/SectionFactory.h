@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace platform {
+class Screen;
+}
+
+namespace pelmora {
+
+// The main menu's sections and the screen each opens. A section's screen is made by a maker that
+// its own code installs; until then the section opens an empty screen with its title.
+class SectionFactory {
+public:
+    enum class Section { Products, KVS, EAT, Recipes, Calc, Info };
+    using Maker = std::function<platform::Screen*()>;
+
+    SectionFactory() = delete;
+
+    static platform::Screen* create(Section section);
+    // Installs the maker of a section's screen; an empty maker restores the empty screen.
+    static void setMaker(Section section, Maker maker);
+
+    // The section's title on the current form factor, and the base name of its menu pictures.
+    static QString title(Section section);
+    static QString pictureName(Section section);
+    // objectName of the section's menu button ("btnProducts" ...).
+    static QString buttonName(Section section);
+    static QString accessibleName(Section section);
+};
+
+} // namespace pelmora

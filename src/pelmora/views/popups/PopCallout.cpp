@@ -1,0 +1,48 @@
+#include "pelmora/views/popups/PopCallout.h"
+
+#include "platform/ListView.h"
+
+#include <algorithm>
+
+namespace pelmora {
+
+PopCallout::PopCallout(QWidget* parent) : platform::Callout(parent), list_(new platform::ListView()) {
+    setObjectName(QStringLiteral("popCallout"));
+    list_->setObjectName(QStringLiteral("popList"));
+    list_->setRowHeight(rowHeight);
+    setContent(list_);
+    setContentSize(QSize(listWidth, rowHeight));
+    connect(list_, &platform::ListView::selectionChanged, this, [this](int index) {
+        if (index >= 0 && isOpen())
+            closeByUser();
+    });
+    connect(this, &platform::Callout::closed, this, &PopCallout::onClosed);
+}
+
+void PopCallout::setData(const QVariantList& items) {
+    list_->setData(items);
+    const int rows = std::clamp(static_cast<int>(items.size()), 1, visibleRows);
+    setContentSize(QSize(listWidth, rows * rowHeight + 2));
+}
+
+void PopCallout::pressedOutside(QPoint) {
+    closeByUser();
+}
+
+void PopCallout::closeByUser() {
+    userClosing_ = true;
+    close(true);
+    userClosing_ = false;
+}
+
+void PopCallout::onClosed(bool commit) {
+    // A closing by the user hands the selection over; a closing by the host only ends this opening.
+    const bool byUser = userClosing_ && commit;
+    selectedData_ = list_->selectedItem();
+    CallBack callBack = std::move(callBack_);
+    callBack_ = nullptr;
+    if (byUser && selectedData_.isValid() && callBack)
+        callBack(selectedData_);
+}
+
+} // namespace pelmora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+class ScreenNavigator;
+}
+
+namespace pelmora {
+
+class ActionbarSkin;
+class Background;
+class MainNavi;
+
+// The application's look: the background drawing at the bottom, the screen navigator with its
+// action bar above it, and the main menu panel over everything.
+class BackgroundSkin : public QWidget {
+    Q_OBJECT
+public:
+    explicit BackgroundSkin(QWidget* parent = nullptr);
+    ~BackgroundSkin() override;
+
+    // Opens the main menu when it is closed and closes it when it is open.
+    void toggleMainMenu();
+
+    platform::ScreenNavigator* navigator() const { return navigator_; }
+    MainNavi* mainNavi() const { return mainNavi_; }
+    ActionbarSkin* actionbarSkin() const { return actionbarSkin_; }
+    Background* background() const { return background_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Background* background_ = nullptr;
+    platform::ScreenNavigator* navigator_ = nullptr;
+    ActionbarSkin* actionbarSkin_ = nullptr;
+    MainNavi* mainNavi_ = nullptr;
+};
+
+} // namespace pelmora

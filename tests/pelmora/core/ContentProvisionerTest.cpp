@@ -1,0 +1,158 @@
+#include "pelmora/control/ContentProvisioner.h"
+
+#include "ManualLoopScope.h"
+#include "support/RecordingNotification.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using pelmora::ContentProvisioner;
+using pelmora::test::ManualLoopScope;
+using pelmora::test::RecordingNotification;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A storage directory and an application directory in one temporary folder.
+struct Dirs {
+    QTemporaryDir root;
+    ContentProvisioner::Files files() const {
+        return {root.filePath(QStringLiteral("app/vrk.sqlite")),
+                root.filePath(QStringLiteral("storage/vrk.sqlite")),
+                root.filePath(QStringLiteral("storage/pelmora-vezozi"))};
+    }
+    Dirs() {
+        QDir(root.path()).mkpath(QStringLiteral("app"));
+        QDir(root.path()).mkpath(QStringLiteral("storage"));
+    }
+};
+
+const QByteArray shippedBytes = QByteArray(700 * 1024, 'S') + QByteArrayLiteral("end of shipped content");
+
+} // namespace
+
+TEST(ContentProvisioner, StartUpPaths) {
+    enum class Flag { Missing, True };
+    struct Case {
+        const char* name;
+        Flag flag;
+        bool workingCopyPresent;
+        bool expectCopy;
+    };
+    const Case cases[] = {
+        {"first installation", Flag::Missing, false, true},
+        {"update from a version without the flag", Flag::Missing, true, true},
+        {"normal start", Flag::True, true, false},
+        {"flag set but working copy gone", Flag::True, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualLoopScope scope;
+        RecordingNotification recorder;
+        Dirs dirs;
+        const auto files = dirs.files();
+        writeFile(files.shipped, shippedBytes);
+        if (c.workingCopyPresent)
+            writeFile(files.workingCopy, QByteArrayLiteral("old working copy"));
+        if (c.flag == Flag::True) {
+            QSettings store(files.settingsFile, QSettings::IniFormat);
+            store.setValue(QStringLiteral("isVersion13"), true);
+        }
+
+        int ready = 0;
+        ContentProvisioner provisioner(files);
+        const auto state = provisioner.start([&] { ++ready; });
+        EXPECT_EQ(state,
+                  c.expectCopy ? ContentProvisioner::State::Copying : ContentProvisioner::State::Ready);
+        if (c.expectCopy) {
+            EXPECT_EQ(ready, 0) << "the working copy must not be usable before its copy completes";
+            ASSERT_TRUE(scope.loop.runPostedUntil([&] { return ready > 0; }));
+            EXPECT_EQ(readAll(files.workingCopy), shippedBytes);
+        } else {
+            EXPECT_EQ(readAll(files.workingCopy), QByteArrayLiteral("old working copy"));
+        }
+        EXPECT_EQ(ready, 1);
+        EXPECT_EQ(provisioner.state(), ContentProvisioner::State::Ready);
+        EXPECT_TRUE(ContentProvisioner::readVersionFlag(files.settingsFile));
+        EXPECT_TRUE(recorder.alerts().empty());
+    }
+}
+
+TEST(ContentProvisioner, ACopyCutOffLeavesTheFlagUnsetAndTheNextStartCopiesAgain) {
+    ManualLoopScope scope;
+    RecordingNotification recorder;
+    Dirs dirs;
+    const auto files = dirs.files();
+    writeFile(files.shipped, shippedBytes);
+
+    // A copy stopped midway gives up and leaves no partial working copy behind.
+    std::atomic<bool> stop{true};
+    EXPECT_FALSE(ContentProvisioner::copyFile(files.shipped, files.workingCopy, stop));
+    EXPECT_FALSE(QFile::exists(files.workingCopy));
+
+    // What a program ended during the copy leaves: part of the file, no flag.
+    writeFile(files.workingCopy, shippedBytes.left(1000));
+    {
+        ContentProvisioner ended(files);
+        ended.start({});
+        // Destroyed while its copy may still run: the thread is stopped and joined.
+    }
+    scope.loop.runPosted();
+    EXPECT_FALSE(ContentProvisioner::readVersionFlag(files.settingsFile));
+
+    int ready = 0;
+    ContentProvisioner next(files);
+    EXPECT_EQ(next.start([&] { ++ready; }), ContentProvisioner::State::Copying);
+    ASSERT_TRUE(scope.loop.runPostedUntil([&] { return ready == 1; }));
+    EXPECT_EQ(readAll(files.workingCopy), shippedBytes);
+    EXPECT_TRUE(ContentProvisioner::readVersionFlag(files.settingsFile));
+}
+
+TEST(ContentProvisioner, AFailedCopyOrDeletionShowsTheAlertAndNeverReportsReady) {
+    struct Case {
+        const char* name;
+        bool shipped;
+        bool undeletableWorkingCopy; // a folder in its place cannot be removed as a file
+    };
+    const Case cases[] = {{"shipped file missing", false, false},
+                          {"old working copy undeletable", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualLoopScope scope;
+        RecordingNotification recorder;
+        Dirs dirs;
+        const auto files = dirs.files();
+        if (c.shipped)
+            writeFile(files.shipped, shippedBytes);
+        if (c.undeletableWorkingCopy) {
+            QDir().mkpath(files.workingCopy);
+            writeFile(files.workingCopy + QStringLiteral("/inside"), "x");
+        }
+
+        int ready = 0;
+        ContentProvisioner provisioner(files);
+        provisioner.start([&] { ++ready; });
+        ASSERT_TRUE(scope.loop.runPostedUntil(
+            [&] { return provisioner.state() == ContentProvisioner::State::Failed; }));
+        EXPECT_EQ(ready, 0);
+        EXPECT_FALSE(ContentProvisioner::readVersionFlag(files.settingsFile));
+        ASSERT_EQ(recorder.alerts().size(), 1u);
+        EXPECT_EQ(recorder.alerts()[0].first, QStringLiteral("Aviso"));
+        EXPECT_EQ(recorder.alerts()[0].second,
+                  QStringLiteral("Não foi possível preparar o conteúdo do aplicativo. "
+                                 "Feche e abra o aplicativo novamente."));
+    }
+}

@@ -1,0 +1,191 @@
+#include "pelmora/util/MailDraft.h"
+
+#include "pelmora/DesktopNotificationBackend.h"
+#include "pelmora/util/AppPaths.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using pelmora::DesktopNotificationBackend;
+using pelmora::MailDraft;
+
+namespace {
+
+struct Parsed {
+    QMap<QByteArray, QByteArray> headers; // unfolded
+    QByteArray body;
+};
+
+Parsed parse(const QByteArray& message) {
+    Parsed p;
+    const qsizetype end = message.indexOf("\r\n\r\n");
+    const QByteArray head = message.left(end);
+    p.body = message.mid(end + 4);
+    QByteArray unfolded = head;
+    unfolded.replace("\r\n ", " ");
+    for (const QByteArray& line : unfolded.split('\n')) {
+        const QByteArray l = line.endsWith('\r') ? line.chopped(1) : line;
+        const qsizetype colon = l.indexOf(':');
+        p.headers.insert(l.left(colon).toLower(), l.mid(colon + 1).trimmed());
+    }
+    return p;
+}
+
+// Decodes a run of "=?UTF-8?B?...?=" words separated by blanks.
+QString decodeWords(const QByteArray& value) {
+    QByteArray bytes;
+    for (const QByteArray& word : value.split(' ')) {
+        if (word.isEmpty())
+            continue;
+        EXPECT_TRUE(word.startsWith("=?UTF-8?B?") && word.endsWith("?=")) << word.constData();
+        EXPECT_LE(word.size(), 75);
+        bytes += QByteArray::fromBase64(word.mid(10, word.size() - 12));
+    }
+    return QString::fromUtf8(bytes);
+}
+
+// The decoded body of the part with the given content type.
+QString partBody(const QByteArray& body, const QByteArray& boundary, const QByteArray& type) {
+    qsizetype at = 0;
+    const QByteArray marker = "--" + boundary + "\r\n";
+    while ((at = body.indexOf(marker, at)) >= 0) {
+        at += marker.size();
+        const qsizetype headEnd = body.indexOf("\r\n\r\n", at);
+        const QByteArray head = body.mid(at, headEnd - at);
+        const qsizetype next = body.indexOf("--" + boundary, headEnd);
+        if (head.contains("Content-Type: " + type)) {
+            EXPECT_TRUE(head.contains("Content-Transfer-Encoding: base64"));
+            return QString::fromUtf8(QByteArray::fromBase64(body.mid(headEnd + 4, next - headEnd - 4)));
+        }
+    }
+    return {};
+}
+
+const QString subject =
+    QStringLiteral("Aplicativo Pelmora BR: Calculadora TNE - 23/12/2026 — avaliação nutricional "
+                   "do paciente com índice de massa corporal elevado");
+const QString html = QStringLiteral("<html><body><p><b>Peso atual:</b> 70,5 kg</p><p>IMC: 24.2 &amp; "
+                                    "classificação eutrofia</p><br/>Volume: 1.500 mL</body></html>");
+
+} // namespace
+
+TEST(MailDraft, IsAnUnsentDraftWithAnEncodedSubjectAndBothAlternatives) {
+    const QByteArray message = MailDraft(subject, html).toBytes();
+    const Parsed p = parse(message);
+
+    EXPECT_EQ(p.headers.value("x-unsent"), QByteArray("1"));
+    EXPECT_FALSE(p.headers.contains("to"));
+    EXPECT_FALSE(p.headers.contains("cc"));
+    EXPECT_FALSE(p.headers.contains("bcc"));
+    EXPECT_EQ(p.headers.value("mime-version"), QByteArray("1.0"));
+    EXPECT_TRUE(p.headers.contains("date"));
+    EXPECT_EQ(decodeWords(p.headers.value("subject")), subject);
+
+    const QByteArray contentType = p.headers.value("content-type");
+    ASSERT_TRUE(contentType.startsWith("multipart/alternative; boundary=\""));
+    const QByteArray boundary = contentType.mid(contentType.indexOf('"') + 1).chopped(1);
+    EXPECT_EQ(partBody(p.body, boundary, "text/html; charset=UTF-8"), html);
+    const QString plain = partBody(p.body, boundary, "text/plain; charset=UTF-8");
+    EXPECT_TRUE(plain.contains(QStringLiteral("Peso atual: 70,5 kg"))) << plain.toStdString();
+    EXPECT_TRUE(plain.contains(QStringLiteral("IMC: 24.2 & classificação eutrofia"))) << plain.toStdString();
+    EXPECT_FALSE(plain.contains(QLatin1Char('<')));
+    EXPECT_TRUE(p.body.endsWith("--" + boundary + "--\r\n"));
+
+    // Every line ends in CRLF and stays under 998 octets, even for a long body on one line.
+    const QByteArray longMessage = MailDraft(subject, QString(5000, QLatin1Char('x'))).toBytes();
+    for (const QByteArray& bytes : {message, longMessage}) {
+        EXPECT_FALSE(QByteArray(bytes).replace("\r\n", "").contains('\n'));
+        EXPECT_FALSE(QByteArray(bytes).replace("\r\n", "").contains('\r'));
+        for (const QByteArray& line : bytes.split('\n'))
+            EXPECT_LT(line.size(), 998);
+    }
+}
+
+// Stands in for the desktop's mail program: QDesktopServices hands it every file address.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST(DesktopNotificationBackend, SendMailWritesTheDraftToTheOutboxAndHandsItToTheMailProgram) {
+    QTemporaryDir storage;
+    pelmora::AppPaths::setStorageDir(storage.path());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+
+    DesktopNotificationBackend backend;
+    backend.sendMail(subject, html);
+    backend.sendMail(subject, html);
+
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    pelmora::AppPaths::setStorageDir({});
+    ASSERT_EQ(catcher.urls.size(), 2);
+    EXPECT_NE(catcher.urls[0], catcher.urls[1]) << "each mail is its own draft";
+    const QString path = catcher.urls[0].toLocalFile();
+    EXPECT_EQ(QFileInfo(path).absolutePath(),
+              QDir(storage.path()).absoluteFilePath(QStringLiteral("outbox")));
+    EXPECT_TRUE(path.endsWith(QStringLiteral(".eml")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Parsed p = parse(file.readAll());
+    EXPECT_EQ(decodeWords(p.headers.value("subject")), subject);
+    EXPECT_EQ(p.headers.value("x-unsent"), QByteArray("1"));
+}
+
+TEST(DesktopNotificationBackend, AnUnwritableOutboxHandsNothingOverAndShowsNothing) {
+    QTemporaryDir storage;
+    // A file where the outbox folder should be.
+    QFile blocker(QDir(storage.path()).absoluteFilePath(QStringLiteral("outbox")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    pelmora::AppPaths::setStorageDir(storage.path());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+
+    DesktopNotificationBackend().sendMail(subject, html);
+
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    pelmora::AppPaths::setStorageDir({});
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+                !std::any_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                             [](QWidget* w) { return qobject_cast<QMessageBox*>(w) && w->isVisible(); }));
+}
+
+TEST(DesktopNotificationBackend, AlertOpensAWindowModalBoxWithoutBlocking) {
+    QWidget window;
+    window.resize(400, 600);
+    window.show();
+    window.activateWindow();
+
+    DesktopNotificationBackend().alert(QStringLiteral("Aviso"),
+                                       QStringLiteral("Primeira linha.\nSegunda linha."));
+    // Reaching this line at all shows that the call did not wait for the user.
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = window.findChild<QMessageBox*>(QStringLiteral("nativeAlert"))) != nullptr ||
+                (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Aviso"));
+    EXPECT_EQ(box->text(), QStringLiteral("Primeira linha.\nSegunda linha."));
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    QPointer<QMessageBox> guard(box);
+    QTest::mouseClick(static_cast<QWidget*>(box->button(QMessageBox::Ok)), Qt::LeftButton);
+    QTRY_VERIFY(guard.isNull());
+}
+
+#include "MailDraftTest.moc"
