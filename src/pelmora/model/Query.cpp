@@ -17,7 +17,8 @@ std::string situationsLinkedAs(const char* kind, const char* orderBy) {
            kind + "' ORDER BY " + orderBy;
 }
 
-const char* const calculatorProductColumns =
+// Products reached from a situation through its links; callers add the filters and the order.
+const char* const calculatorProductsFrom =
     "SELECT DISTINCT p.nm_produto AS label, p.cd_produto AS id, p.qt_kcal_ml AS kcal, p.qt_prot_ml AS prot"
     " FROM tbSituacaoClinica s"
     " INNER JOIN tbProdutoSituacao ps ON ps.cd_situacao_clinica = s.cd_situacao_clinica"
@@ -32,7 +33,7 @@ std::string Query::getClinicSituationCalculator() {
 std::string Query::getProductsCalculator(std::int32_t situationId) {
     // The two category joins select nothing: they keep out products without a category or whose
     // category has no parent. Equal places fall back to the name so the list order is stable.
-    return std::string(calculatorProductColumns) +
+    return std::string(calculatorProductsFrom) +
            " INNER JOIN tbCategoria c ON c.cd_categoria = p.cd_categoria"
            " INNER JOIN tbCategoria cs ON cs.cd_categoria = c.cd_categoria_superior"
            " WHERE ps.fg_tipo = 'C' AND p.fg_ativo = 'S' AND s.cd_situacao_clinica = " +
@@ -40,7 +41,7 @@ std::string Query::getProductsCalculator(std::int32_t situationId) {
 }
 
 std::string Query::getAllProductsCalculator() {
-    return std::string(calculatorProductColumns) +
+    return std::string(calculatorProductsFrom) +
            " WHERE ps.fg_tipo = 'C' AND p.fg_ativo = 'S' ORDER BY p.nm_produto";
 }
 
