@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <type_traits>
 
 using trelix::ArrayUtil;
 using trelix::List;
@@ -10,6 +11,9 @@ using trelix::Object;
 using trelix::Value;
 
 namespace {
+
+// Only static operations: the class cannot be made.
+static_assert(!std::is_default_constructible_v<trelix::ArrayUtil>);
 
 TEST(ArrayUtil, ParseToArrayCastsEveryPiece) {
     EXPECT_EQ(ArrayUtil::parseToArray("1;dois;true;2.5;", ";"),

@@ -1,6 +1,7 @@
 #include "trelix/util/ObjectUtil.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using trelix::List;
 using trelix::Object;
@@ -8,6 +9,9 @@ using trelix::ObjectUtil;
 using trelix::Value;
 
 namespace {
+
+// Only static operations: the class cannot be made.
+static_assert(!std::is_default_constructible_v<trelix::ObjectUtil>);
 
 TEST(ObjectUtil, CloneIsADeepCopy) {
     Value original(Object{{"nome", "Vezozi"}, {"itens", List{Value(1), Value(Object{{"k", 2}})}}});

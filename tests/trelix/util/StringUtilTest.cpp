@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 using trelix::StringUtil;
 
 namespace {
+
+// Only static operations: the class cannot be made.
+static_assert(!std::is_default_constructible_v<trelix::StringUtil>);
 
 TEST(StringUtil, IsEmptyTreatsAbsentAndWhiteSpaceOnlyTextsAsEmpty) {
     EXPECT_TRUE(StringUtil::isEmpty(std::nullopt));
