@@ -395,6 +395,10 @@ void SQLite::execute(SQLiteStatement& statement) {
             });
         } catch (const SQLiteEngineError& error) {
             loop.post([this, id, error] { onStatementError(id, error); });
+        } catch (const std::exception& failure) {
+            // Anything else (out of memory) must not end the worker thread: it fails the statement.
+            const SQLiteEngineError error("execute", failure.what(), SQLITE_ERROR);
+            loop.post([this, id, error] { onStatementError(id, error); });
         }
     });
 }
@@ -558,20 +562,36 @@ bool SQLite::inTransaction() const {
     return betweenBeginAndCommit_ || (conn_ && conn_->inTransaction());
 }
 
-void SQLite::loadSchema() {
-    schema_ = Value();
-    if (!conn_)
+void SQLite::loadSchema(Callback onDone) {
+    static const std::string sql = "SELECT type, name, tbl_name, sql FROM sqlite_master";
+    sqlLog_ = SQLiteLog{};
+    sqlLog_.query = sql;
+    if (isSync_) {
+        schema_ = Value();
+        try {
+            if (!conn_)
+                throw notOpenError();
+            SQLiteStatement reader(this, -1);
+            reader.text = sql;
+            schema_ = reader.run(*conn_).rows;
+        } catch (const SQLiteEngineError& error) {
+            sqlLog_.sqlError = error;
+            printLog();
+            keepError(error);
+        }
+        if (onDone)
+            onDone();
         return;
-    SQLiteStatement reader(this, -1);
-    reader.text = "SELECT type, name, tbl_name, sql FROM sqlite_master";
-    try {
-        schema_ = reader.run(*conn_).rows;
-    } catch (const SQLiteEngineError& error) {
-        sqlLog_ = SQLiteLog{};
-        sqlLog_.query = reader.text;
-        sqlLog_.sqlError = error;
-        printLog();
     }
+    // In the queue like any statement, so it reads the schema as the statements before it left it.
+    SQLiteStatement& statement = createStatement(sql, {}, false);
+    statement.log = sqlLog_;
+    statement.resultHandler = [this, onDone](SQLiteStatement&, const SQLiteResult& result) {
+        schema_ = result.rows;
+        if (onDone)
+            onDone();
+    };
+    startNext();
 }
 
 void SQLite::printLog() const {

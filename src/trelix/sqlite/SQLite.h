@@ -105,8 +105,9 @@ public:
     // Closes the connection; acts only in synchronous mode.
     void close();
 
-    // Reads the schema (type, name, tbl_name, sql of every object) from the file.
-    void loadSchema();
+    // Reads the schema (type, name, tbl_name, sql of every object) from the file; in asynchronous mode
+    // through the queue, calling onDone when getSchemaResult holds it.
+    void loadSchema(Callback onDone = {});
     const Value& getSchemaResult() const { return schema_; }
 
     // The kept engine errors, or nullptr when none were ever kept.

@@ -4,6 +4,7 @@
 #include "trelix/util/ManualRunLoop.h"
 #include "trelix/util/Trace.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -231,6 +232,19 @@ TEST_F(SQLiteQueueTest, FileIsMadeWithSmallPagesAndNoCompaction) {
     drain(db);
     EXPECT_EQ(pageSize.at(0)["page_size"], Value(1024));
     EXPECT_EQ(vacuum.at(0)["auto_vacuum"], Value(0));
+}
+
+TEST_F(SQLiteQueueTest, SchemaIsReadAfterTheStatementsIssuedBeforeIt) {
+    SQLite& db = openFresh();
+    db.runQuery("CREATE TABLE foods (id INTEGER)");
+    bool loaded = false;
+    db.loadSchema([&] { loaded = true; });
+    ASSERT_TRUE(loop.runPostedUntil([&] { return loaded; }));
+    std::vector<std::string> names;
+    for (const Value& row : db.getSchemaResult().list())
+        names.push_back(row["name"].toText());
+    EXPECT_NE(std::find(names.begin(), names.end(), "foods"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "SQLProcedure"), names.end());
 }
 
 TEST_F(SQLiteQueueTest, TransactionsGoThroughTheQueue) {
