@@ -1,0 +1,85 @@
+#include "pelmora/model/InfoHTML.h"
+
+#include "pelmora/BuildConfig.h"
+
+namespace pelmora {
+
+QString InfoHTML::makerUrl() {
+    return QString::fromUtf8(BuildConfig::makerUrl);
+}
+
+QString InfoHTML::text() {
+    static const QString page = QStringLiteral(
+        "<!DOCTYPE html>\n"
+        "<html>\n"
+        "<head>\n"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />\n"
+        "<style type=\"text/css\">\n"
+        "html, body { width:100%; height:100%; margin:0px; padding:0px; }\n"
+        "#content { padding-top:10px; padding-bottom:50px; padding-left:30px; padding-right:50px; }\n"
+        "h1 { font-style:italic; font-size:24px; color:#00b9e5; }\n"
+        "h2 { font-size:18px; color:#00b9e5; }\n"
+        "</style>\n"
+        "</head>\n"
+        "<body>\n"
+        "<div id=\"content\">\n"
+        "<h1>Sobre a Corvanta Vezozi</h1>\n"
+        "<p>A Corvanta Vezozi desenvolve, por meio da Vezozi Nutrição, fórmulas e suplementos para a "
+        "terapia nutricional de adultos e idosos, no hospital e em casa. Há mais de vinte anos a "
+        "empresa trabalha ao lado de nutricionistas, médicos e equipes multiprofissionais de terapia "
+        "nutricional, apoiando a prática clínica com produtos, formação e material técnico.</p>\n"
+        "<p>Este aplicativo reúne, em um só lugar, ferramentas de uso diário para o profissional de "
+        "saúde. Conheça abaixo cada uma das seções.</p>\n"
+        "<h2>KVS®</h2>\n"
+        "<p>Questionário de triagem e avaliação do estado nutricional. A triagem tem seis perguntas; "
+        "quando a pontuação da triagem é de 11 pontos ou menos, a avaliação continua com mais doze "
+        "perguntas, num total de até 30 pontos. Ao final, o aplicativo mostra a pontuação, a "
+        "classificação do estado nutricional e permite enviar o resultado por e-mail.</p>\n"
+        "<p><b>Referências</b></p>\n"
+        "<ol>\n"
+        "<li>Moreira AC, Fontes LR. Triagem nutricional breve em pacientes adultos internados: "
+        "construção e validação de um instrumento. Cad Nutr Clín. 2009;12(3):41-9.</li>\n"
+        "<li>Fontes LR, Moreira AC, Siqueira PT. Desempenho de um questionário de avaliação "
+        "nutricional em idosos da comunidade. Cad Nutr Clín. 2012;15(1):7-15.</li>\n"
+        "</ol>\n"
+        "<h2>EAT-10</h2>\n"
+        "<p>Instrumento de autoavaliação das dificuldades para engolir, com dez perguntas pontuadas de "
+        "0 a 4, num total de até 40 pontos. Uma pontuação de 3 ou mais sugere dificuldade de "
+        "deglutição e a necessidade de avaliação por um profissional habilitado.</p>\n"
+        "<p><b>Referência</b></p>\n"
+        "<ol>\n"
+        "<li>Rezende MS, Lobato CF. Rastreio de disfagia por questionário autoaplicado: adaptação e "
+        "confiabilidade. Rev Deglut Reab. 2010;3(2):88-95.</li>\n"
+        "</ol>\n"
+        "<h2>CALCULADORA DE VELOCIDADE DA TNE</h2>\n"
+        "<p>Calcula o índice de massa corporal, o peso ideal e a necessidade energética diária pela "
+        "fórmula de bolso (kcal por kg) ou pela equação de Harris-Benedict com fatores de atividade, "
+        "temperatura e lesão. Com o produto escolhido, mostra o volume diário, a oferta de proteína e "
+        "de água e a velocidade de infusão em mL por hora e em gotas por minuto, para dieta contínua "
+        "ou intermitente, atingida em um, dois ou três dias.</p>\n"
+        "<h2>PRODUTOS</h2>\n"
+        "<p>O catálogo dos produtos Vezozi Nutrição, que pode ser consultado por situação clínica, por "
+        "marca, por categoria nutricional ou em lista completa. Cada produto traz sua descrição, "
+        "indicação, informação nutricional, modo de preparo e apresentação.</p>\n"
+        "<br /><br />\n"
+        "<p>1. Siqueira PT, Lobato CF. Terapia nutricional enteral no adulto hospitalizado: guia "
+        "prático. 2ª ed. São Paulo: Editora Travessa; 2014. "
+        "2. Tavares IN, Rezende MS. Densidade calórica e proteica das fórmulas enterais: uma revisão. "
+        "Cad Nutr Clín. 2013;16(4):102-11. "
+        "3. Grupo de Estudos em Nutrição Clínica. Recomendações para a oferta de proteína no paciente "
+        "crítico. Bol Nutr Hosp. 2015;8(1):1-12.</p>\n"
+        "<h2>RECEITAS</h2>\n"
+        "<p>Receitas preparadas com os produtos Vezozi Nutrição, organizadas por categoria e tipo, "
+        "cada uma com ingredientes, modo de preparo e foto, para variar o cardápio de quem precisa de "
+        "suplementação.</p>\n"
+        "<br /><br />\n"
+        "<p>Para saber mais sobre a Vezozi Nutrição e seus produtos, visite <a "
+        "href=\"@makerUrl\">@makerUrl</a></p>\n"
+        "</div>\n"
+        "</body>\n"
+        "</html>\n");
+    QString out = page;
+    return out.replace(QLatin1String("@makerUrl"), makerUrl());
+}
+
+} // namespace pelmora

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+class QNetworkAccessManager;
+
+namespace pelmora {
+
+// The professional registration form's logic: the entered values, the checks, the one GET request
+// to the registration service, and the registration marker that ends the first run. Nothing that
+// was entered is kept once the form is gone.
+class FirstEntry : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int defaultTransferTimeoutMs = 30000;
+    static inline const QString statePlaceholder = QStringLiteral("UF");
+    static inline const QString typePlaceholder = QStringLiteral("Tipo");
+    static inline const QString servicePath = QStringLiteral("/webservices/SincAppVrk/DadosUsuario.ashx");
+
+    explicit FirstEntry(QObject* parent = nullptr);
+    ~FirstEntry() override;
+
+    QString userName() const { return userName_; }
+    QString userEmail() const { return userEmail_; }
+    QString userProfession() const { return userProfession_; }
+    QString userRegistration() const { return userRegistration_; }
+    QString selectedState() const { return selectedState_; }
+    QString selectedRegistrationType() const { return selectedRegistrationType_; }
+    void setUserName(const QString& text);
+    void setUserEmail(const QString& text);
+    void setUserProfession(const QString& text);
+    void setUserRegistration(const QString& text);
+    void setSelectedState(const QString& state);
+    void setSelectedRegistrationType(const QString& type);
+
+    static QStringList states();
+    static QStringList registrationTypes();
+
+    // The first failing check as {title, message}; empty when every check passes.
+    struct Refusal {
+        QString title;
+        QString message;
+        bool isEmpty() const { return message.isEmpty(); }
+    };
+    Refusal check() const;
+
+    // The request address for the current values, under the given base address.
+    QUrl requestUrl(const QString& baseAddress) const;
+
+    // Checks the values and sends them; a refusal is shown as an alert. A tap while a request
+    // runs is ignored.
+    void send();
+    // Ends the first run without registering.
+    void skip();
+    bool isBusy() const { return reply_ != nullptr; }
+
+    // Base address of the registration service: the build setting unless overridden (tests point
+    // it at a local server). An empty override restores the setting.
+    static void setBaseAddressOverride(const QString& address);
+    static QString baseAddress();
+    // How long a request may take before it counts as failed (tests shorten it).
+    static void setTransferTimeout(int ms);
+    static int transferTimeout();
+    // What opens the main menu at the end (the application's toggle by default).
+    static void setMenuOpener(std::function<void()> opener);
+
+Q_SIGNALS:
+    void valuesChanged();
+    void busyChanged(bool busy);
+    // The marker was written and the main menu asked to open.
+    void finished();
+
+private:
+    void onReplyFinished();
+    // Writes the marker and opens the menu; on a failed write the user is told and stays here.
+    void finish();
+    static bool writeMarker();
+
+    QString userName_;
+    QString userEmail_;
+    QString userProfession_;
+    QString userRegistration_;
+    QString selectedState_ = statePlaceholder;
+    QString selectedRegistrationType_ = typePlaceholder;
+    QNetworkAccessManager* network_ = nullptr;
+    QPointer<QNetworkReply> reply_;
+};
+
+} // namespace pelmora
