@@ -237,13 +237,13 @@ void Tween::holdWhileBusy() {
 }
 
 void Tween::releaseIfIdle() {
-    if (!self_ || isTweening() || timerID_ != -1)
+    // Without a run loop (the program is closing) the reference is kept: dropping it here could
+    // destroy the tween in the middle of its own code.
+    if (!self_ || isTweening() || timerID_ != -1 || !RunLoop::hasCurrent())
         return;
     // Let go later, from the run loop: this call may come from deep inside the tween's own code.
-    auto keep = std::move(self_);
+    RunLoop::current().post([keep = std::move(self_)] {});
     self_.reset();
-    if (RunLoop::hasCurrent())
-        RunLoop::current().post([keep = std::move(keep)] {});
 }
 
 } // namespace trelix

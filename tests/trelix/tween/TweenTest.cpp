@@ -115,9 +115,11 @@ TEST_F(TweenTest, DoTweenOfFifteenFramesSetsSixteenValuesAlongQuadThenCompletesO
         ++completed;
         writesAtCompletion = target->writes.size();
     };
-    // The returned tween is dropped on purpose: a running tween keeps itself alive.
-    Tween::doTween(target, spec, 15, std::nullopt, recorder());
+    // The returned tween is dropped on purpose: a running tween keeps itself alive, and lets go
+    // once it is done.
+    const std::weak_ptr<Tween> weak = Tween::doTween(target, spec, 15, std::nullopt, recorder());
     loop.stepFrames(25);
+    EXPECT_TRUE(weak.expired());
 
     const std::vector<double> ys = target->valuesOf("y");
     ASSERT_EQ(ys.size(), 16u);
