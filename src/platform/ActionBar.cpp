@@ -58,7 +58,10 @@ void ActionBar::swapContent(QWidget* area, QHBoxLayout* layout, QPointer<QWidget
     if (QWidget* old = slot.data()) {
         layout->removeWidget(old);
         old->hide();
-        old->setParent(home.data());
+        if (home)
+            old->setParent(home.data());
+        else
+            old->deleteLater(); // it had no owner but the bar
     }
     slot = content;
     home = nullptr;

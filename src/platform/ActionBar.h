@@ -21,8 +21,9 @@ public:
     void setTitle(const QString& title);
     QLabel* titleLabel() const { return title_; }
 
-    // Content widgets are lent by the active screen; the bar does not own them and hands them back
-    // (hidden, to their previous parent) when another replaces them.
+    // Content widgets are lent by the active screen; the bar hands them back (hidden, to their
+    // previous parent) when another replaces them. A widget that came without a parent is the
+    // bar's and is deleted instead.
     void setNavigationContent(QWidget* content);
     QWidget* navigationContent() const { return navigationContent_; }
     void setActionContent(QWidget* content);

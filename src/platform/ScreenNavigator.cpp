@@ -163,9 +163,14 @@ void ScreenNavigator::change(Kind kind, Screen* incoming, Transition* transition
 
     if (from)
         from->setActive(false);
-    // Screens leaving the stack stop reporting to it.
-    for (Screen* s : removed)
+    // Screens leaving the stack stop reporting to it; any of them may still be deleted by someone
+    // else while the transition runs.
+    std::vector<QPointer<Screen>> leaving;
+    for (Screen* s : removed) {
         disconnect(s, nullptr, this, nullptr);
+        leaving.emplace_back(s);
+    }
+    const QPointer<Screen> fromGuard(from);
     updateActionBar();
 
     Transition* effect = transition ? transition : defaultTransition();
@@ -188,18 +193,20 @@ void ScreenNavigator::change(Kind kind, Screen* incoming, Transition* transition
         }
         if (from)
             from->hide();
-        transitionDone(from, std::move(removed));
+        transitionDone(fromGuard, std::move(leaving));
         return;
     }
     running_ = effect;
-    effect->start(context, [this, from, removed = std::move(removed)]() mutable {
+    effect->start(context, [this, fromGuard, leaving = std::move(leaving)]() mutable {
         running_ = nullptr;
-        transitionDone(from, std::move(removed));
+        transitionDone(fromGuard, std::move(leaving));
     });
 }
 
-void ScreenNavigator::transitionDone(Screen* from, std::vector<Screen*> removed) {
-    for (Screen* s : removed) {
+void ScreenNavigator::transitionDone(QPointer<Screen> from, std::vector<QPointer<Screen>> removed) {
+    for (const QPointer<Screen>& s : removed) {
+        if (!s)
+            continue;
         s->hide();
         s->setNavigator(nullptr);
         s->deleteLater();

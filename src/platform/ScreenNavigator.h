@@ -62,7 +62,7 @@ protected:
 private:
     enum class Kind { Push, Replace, Pop, PopToFirst, PopAll };
     void change(Kind kind, Screen* incoming, Transition* transition);
-    void transitionDone(Screen* from, std::vector<Screen*> removed);
+    void transitionDone(QPointer<Screen> from, std::vector<QPointer<Screen>> removed);
     void layoutArea();
     void updateActionBar();
     void adopt(Screen* screen);

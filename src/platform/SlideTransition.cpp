@@ -15,8 +15,15 @@ void SlideTransition::setDurationMs(int ms) {
     durationMs_ = std::max(0, ms);
 }
 
+void SlideTransition::remember(const Context& context) {
+    area_ = context.area;
+    from_ = context.from;
+    to_ = context.to;
+    direction_ = context.direction;
+}
+
 void SlideTransition::begin(const Context& context) {
-    context_ = context;
+    remember(context);
     if (!trelix::RunLoop::hasCurrent() || durationMs_ == 0 || !context.area) {
         jumpToEnd(context);
         complete();
@@ -24,9 +31,9 @@ void SlideTransition::begin(const Context& context) {
     }
     loop_ = &trelix::RunLoop::current();
     startedAt_ = loop_->now();
-    if (context_.to) {
-        context_.to->show();
-        context_.to->raise();
+    if (to_) {
+        to_->show();
+        to_->raise();
     }
     place(0.0);
     tick_ = loop_->subscribeTick([this] { onFrame(); });
@@ -34,11 +41,11 @@ void SlideTransition::begin(const Context& context) {
 
 void SlideTransition::jumpToEnd(const Context& context) {
     stopTicking();
-    context_ = context;
+    remember(context);
     place(1.0);
-    if (context_.from)
-        context_.from->hide();
-    context_ = {};
+    if (from_)
+        from_->hide();
+    area_ = from_ = to_ = nullptr;
 }
 
 void SlideTransition::onFrame() {
@@ -46,26 +53,26 @@ void SlideTransition::onFrame() {
         return;
     const double progress = std::clamp((loop_->now() - startedAt_) / durationMs_, 0.0, 1.0);
     if (progress >= 1.0) {
-        jumpToEnd(context_);
-        complete();
+        // The base class keeps the context; finish() puts everything at its end and reports.
+        finish();
         return;
     }
     place(progress);
 }
 
 void SlideTransition::place(double progress) {
-    if (!context_.area)
+    if (!area_)
         return;
     // Quadratic ease-out: quick at first, settling gently at its place.
     const double eased = 1.0 - (1.0 - progress) * (1.0 - progress);
-    const int width = context_.area->width();
-    const int sign = context_.direction == Direction::Forward ? 1 : -1;
+    const int width = area_->width();
+    const int sign = direction_ == Direction::Forward ? 1 : -1;
     const int offset = static_cast<int>(sign * width * (1.0 - eased));
-    const QRect full = context_.area->rect();
-    if (context_.to)
-        context_.to->setGeometry(full.translated(offset, 0));
-    if (context_.from)
-        context_.from->setGeometry(full.translated(offset - sign * width, 0));
+    const QRect full = area_->rect();
+    if (to_)
+        to_->setGeometry(full.translated(offset, 0));
+    if (from_)
+        from_->setGeometry(full.translated(offset - sign * width, 0));
 }
 
 void SlideTransition::stopTicking() {

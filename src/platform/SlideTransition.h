@@ -3,6 +3,9 @@
 #include "platform/Transition.h"
 #include "trelix/util/RunLoop.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace platform {
 
 // The incoming screen slides in from the right (from the left when going back) while the outgoing
@@ -23,9 +26,14 @@ protected:
 private:
     void onFrame();
     void place(double progress);
+    void remember(const Context& context);
     void stopTicking();
 
-    Context context_;
+    // Guarded: a screen may be deleted while it slides.
+    QPointer<QWidget> area_;
+    QPointer<QWidget> from_;
+    QPointer<QWidget> to_;
+    Direction direction_ = Direction::Forward;
     int durationMs_ = 300;
     double startedAt_ = 0.0;
     trelix::RunLoop* loop_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/Transition.h"
 
+#include "platform/ActionBar.h"
+
 namespace platform {
 
 namespace {
@@ -29,31 +31,53 @@ bool Transition::animationsEnabled() {
 void Transition::start(const Context& context, std::function<void()> done) {
     if (running_)
         finish();
-    context_ = context;
+    keep(context);
     done_ = std::move(done);
     running_ = true;
     if (!animationsOn) {
-        jumpToEnd(context_);
+        jumpToEnd(context);
         complete();
         return;
     }
-    begin(context_);
+    begin(context);
 }
 
 void Transition::finish() {
     if (!running_)
         return;
-    jumpToEnd(context_);
+    jumpToEnd(context());
     complete();
+}
+
+Transition::Context Transition::context() const {
+    Context c;
+    c.area = area_.data();
+    c.from = from_.data();
+    c.to = to_.data();
+    c.actionBar = qobject_cast<ActionBar*>(actionBar_.data());
+    c.direction = direction_;
+    return c;
+}
+
+void Transition::keep(const Context& c) {
+    area_ = c.area;
+    from_ = c.from;
+    to_ = c.to;
+    actionBar_ = c.actionBar;
+    direction_ = c.direction;
+}
+
+void Transition::forget() {
+    keep(Context{});
 }
 
 void Transition::abandon() {
     if (!running_)
         return;
     done_ = nullptr;
-    jumpToEnd(context_);
+    jumpToEnd(context());
     running_ = false;
-    context_ = {};
+    forget();
 }
 
 void Transition::complete() {
@@ -62,7 +86,7 @@ void Transition::complete() {
     running_ = false;
     auto done = std::move(done_);
     done_ = nullptr;
-    context_ = {};
+    forget();
     if (done)
         done();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 namespace platform {
 
@@ -48,7 +48,16 @@ protected:
     void complete();
 
 private:
-    Context context_;
+    // The context of the run, guarded: a screen may be deleted while it is on its way.
+    Context context() const;
+    void keep(const Context& context);
+    void forget();
+
+    QPointer<QWidget> area_;
+    QPointer<QWidget> from_;
+    QPointer<QWidget> to_;
+    QPointer<QWidget> actionBar_;
+    Direction direction_ = Direction::Forward;
     std::function<void()> done_;
     bool running_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/ActionBar.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -23,6 +24,12 @@ TEST(ActionBar, BackgroundLayerLiesUnderTheAreasAndFollowsTheBarSize) {
     QPointer<QWidget> old = look;
     bar.setBackground(new QWidget);
     EXPECT_FALSE(old);
+
+    // Content that came without an owner is the bar's to delete.
+    QPointer<QPushButton> orphan = action;
+    bar.setActionContent(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(orphan);
 }
 
 TEST(ActionBar, LentContentGoesBackToItsOwner) {

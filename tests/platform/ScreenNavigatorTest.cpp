@@ -187,3 +187,27 @@ TEST_F(ScreenNavigatorTest, AnInactiveNavigatorHoldsItsScreenInactive) {
     nav.setNavigatorActive(true);
     EXPECT_EQ(log.last(), QStringLiteral("+b"));
 }
+
+TEST_F(ScreenNavigatorTest, AScreenDeletedWhileItSlidesLeavesTheNavigatorSound) {
+    platform::test::ManualLoopScope scope;
+    SlideTransition slide;
+    for (const bool deleteIncoming : {false, true}) {
+        SCOPED_TRACE(deleteIncoming);
+        nav.popAll(&instant);
+        Screen* a = make("a");
+        nav.pushScreen(a, &instant);
+        Screen* b = make("b");
+        nav.pushScreen(b, &slide);
+        scope.loop().advance(100);
+        scope.loop().stepFrame();
+        delete (deleteIncoming ? b : a);
+        scope.loop().advance(400);
+        scope.loop().stepFrame();
+        EXPECT_FALSE(nav.isTransitioning());
+        ASSERT_EQ(nav.length(), 1);
+        Screen* survivor = deleteIncoming ? a : b;
+        EXPECT_EQ(nav.activeScreen(), survivor);
+        EXPECT_TRUE(survivor->isActive());
+        EXPECT_EQ(survivor->geometry(), nav.screenArea()->rect());
+    }
+}
