@@ -62,6 +62,13 @@ struct Meal : SQLiteRecord {
     const SQLiteTypeDescription& typeDescription() const override { return description(); }
 };
 
+// One loop for the whole program, never destroyed: a worker may still be returning from a post when
+// a test ends, so the loop must outlive every test.
+ManualRunLoop& sharedLoop() {
+    static auto* loop = new ManualRunLoop();
+    return *loop;
+}
+
 class SQLProcedureTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,7 +117,7 @@ protected:
         return n;
     }
 
-    ManualRunLoop loop;
+    ManualRunLoop& loop = sharedLoop();
     std::vector<std::string> traced;
     std::vector<SQLite*> opened;
 };
@@ -302,9 +309,9 @@ TEST_F(SQLProcedureTest, LoadCastsRowsToRecordsAndUnregisteredTypesAreRefused) {
     ASSERT_NE(procedure, nullptr);
     EXPECT_EQ(procedure->name, "$intern$saveSQLProcedure");
 
-    static const auto& unregistered =
-        SQLiteTypeBuilder<Meal>("clinic::NeverRegistered").field("id", &Meal::id).peek();
-    EXPECT_THROW(db.load(unregistered), SQLiteError);
+    SQLiteTypeBuilder<Meal> unregistered("clinic::NeverRegistered");
+    unregistered.field("id", &Meal::id);
+    EXPECT_THROW(db.load(unregistered.peek()), SQLiteError);
 }
 
 TEST(SQLProcedure, DiagnosticText) {

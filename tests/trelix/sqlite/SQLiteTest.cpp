@@ -24,6 +24,13 @@ std::string tempDatabasePath(const std::string& name) {
     return (dir / name).string();
 }
 
+// One loop for the whole program, never destroyed: a worker may still be returning from a post when
+// a test ends, so the loop must outlive every test.
+ManualRunLoop& sharedLoop() {
+    static auto* loop = new ManualRunLoop();
+    return *loop;
+}
+
 class SQLiteQueueTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,7 +69,7 @@ protected:
         ASSERT_TRUE(loop.runPostedUntil([&] { return idle(db); }));
     }
 
-    ManualRunLoop loop;
+    ManualRunLoop& loop = sharedLoop();
     std::vector<std::string> traced;
     std::vector<SQLite*> opened;
 };
@@ -320,7 +327,7 @@ TEST_F(SQLiteQueueTest, EncryptionKeyFailsTheOpenInsteadOfWritingInTheClear) {
 }
 
 TEST(SQLiteInstanceTest, OneInstancePerPathAndNoDirectConstruction) {
-    ManualRunLoop loop;
+    ManualRunLoop& loop = sharedLoop();
     loop.install();
     const std::string pathA = tempDatabasePath("a.sqlite");
     SQLite& a = SQLite::getInstance(pathA);
