@@ -131,8 +131,10 @@ bool Callout::open(QWidget* anchorWidget, bool modal) {
     reposition();
     show();
     raise();
-    if (modal_)
+    if (modal_ && !wasOpen) {
+        previousFocus_ = host->window()->focusWidget();
         setFocus(Qt::PopupFocusReason);
+    }
     if (!wasOpen)
         Q_EMIT opened();
     return true;
@@ -156,6 +158,9 @@ void Callout::close(bool commit) {
         setParent(owner_.data());
     host_ = nullptr;
     arrowSide_ = ArrowSide::None;
+    if (previousFocus_)
+        previousFocus_->setFocus(Qt::PopupFocusReason);
+    previousFocus_ = nullptr;
     Q_EMIT closed(commit);
 }
 
@@ -256,6 +261,13 @@ bool Callout::eventFilter(QObject* watched, QEvent* event) {
         const bool swallow = modal_;
         pressedOutside(local);
         return swallow;
+    }
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Back) {
+            close(false);
+            return true;
+        }
     }
     if (modal_ && !isInside(target, this)) {
         if (isKey(type) || type == QEvent::Wheel || type == QEvent::MouseButtonRelease ||

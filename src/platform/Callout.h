@@ -11,7 +11,8 @@ namespace platform {
 // A pop-up anchored at a control, pointing at it with an arrow, laid on the stage's overlay (or the
 // anchor's window when there is no stage). While open it watches pointer presses in its window:
 // a press outside its bounds goes to pressedOutside(). A modal callout also keeps every press and
-// key from reaching anything else in that window.
+// key from reaching anything else in that window. Escape (or a device's back key) closes it
+// without committing.
 class Callout : public QWidget {
     Q_OBJECT
 public:
@@ -72,6 +73,7 @@ private:
     QMetaObject::Connection anchorGone_;
     QPointer<QWidget> owner_;
     QPointer<QWidget> host_;
+    QPointer<QWidget> previousFocus_;
     QWidget* blocker_ = nullptr;
     QString horizontalPosition_ = QStringLiteral("auto");
     QSize contentSize_;

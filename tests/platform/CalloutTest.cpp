@@ -84,9 +84,14 @@ TEST_F(CalloutTest, CloseReportsWhetherItCommits) {
     callout->close(); // already closed: nothing more
     callout->open(anchor, true);
     callout->close(false);
-    ASSERT_EQ(closed.count(), 2);
+    field->setFocus();
+    callout->open(anchor, true);
+    QTest::keyClick(field, Qt::Key_Escape);
+    ASSERT_EQ(closed.count(), 3);
     EXPECT_TRUE(closed.at(0).at(0).toBool());
     EXPECT_FALSE(closed.at(1).at(0).toBool());
+    EXPECT_FALSE(closed.at(2).at(0).toBool());
+    EXPECT_EQ(stage.focusWidget(), field); // focus comes back where it was
     EXPECT_FALSE(callout->open(nullptr, true));
 }
 
