@@ -41,8 +41,8 @@ Callout::Callout(QWidget* parent) : QWidget(parent), owner_(parent) {
     if (parent) {
         // Laid on the overlay while open, the callout still goes when its owner goes.
         connect(parent, &QObject::destroyed, this, [this] {
-            if (parentWidget() != owner_.data())
-                deleteLater();
+            close(false);
+            deleteLater();
         });
     }
 }

@@ -113,6 +113,8 @@ void ItemRenderer::mouseReleaseEvent(QMouseEvent* event) {
 
 void ItemRenderer::enterEvent(QEnterEvent* event) {
     setHovered(true);
+    if (list_)
+        list_->rendererHovered(this);
     QWidget::enterEvent(event);
 }
 

@@ -215,6 +215,14 @@ void ListView::rendererReleased(ItemRenderer* renderer, bool inside) {
         Q_EMIT itemClicked(index, item);
 }
 
+void ListView::rendererHovered(ItemRenderer* renderer) {
+    // One pointer, one hovered row, whatever order the enter and leave notices come in.
+    for (ItemRenderer* r : rows_) {
+        if (r != renderer)
+            r->setHovered(false);
+    }
+}
+
 void ListView::moveCaret(int index) {
     if (index == caret_)
         return;

@@ -73,6 +73,7 @@ private:
     friend class ItemRenderer;
     void rendererPressed(ItemRenderer* renderer);
     void rendererReleased(ItemRenderer* renderer, bool inside);
+    void rendererHovered(ItemRenderer* renderer);
     void rebuild();
     void updateHeight();
     int contentHeight() const;

@@ -67,6 +67,15 @@ TEST_F(ListViewTest, PressLooksAndSlidingOffCancelTheTap) {
     EXPECT_EQ(list.selectedIndex(), -1);
 }
 
+TEST_F(ListViewTest, TheHoverLookFollowsThePointer) {
+    QTest::mouseMove(list.viewport(), list.visualRect(0).center());
+    QTRY_VERIFY(list.rendererAt(0)->isHovered());
+    QTest::mouseMove(list.viewport(), list.visualRect(1).center());
+    QTRY_VERIFY(list.rendererAt(1)->isHovered());
+    EXPECT_FALSE(list.rendererAt(0)->isHovered());
+    EXPECT_TRUE(list.rendererAt(1)->isHighlighted());
+}
+
 TEST_F(ListViewTest, ARowThatIgnoresTouchesCannotBeChosen) {
     list.rendererAt(0)->setTouchEnabled(false);
     QSignalSpy clicks(&list, &ListView::itemClicked);
