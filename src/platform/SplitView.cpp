@@ -3,6 +3,7 @@
 #include "platform/Callout.h"
 #include "platform/ScreenNavigator.h"
 
+#include <QHideEvent>
 #include <QResizeEvent>
 
 namespace platform {
@@ -72,6 +73,12 @@ void SplitView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     applyMode(height() >= width());
     layoutPanes();
+}
+
+void SplitView::hideEvent(QHideEvent* event) {
+    // The pop-up lies on the overlay, outside this view: it must not outlive the view on screen.
+    popUp_->close(false);
+    QWidget::hideEvent(event);
 }
 
 void SplitView::applyMode(bool portrait) {

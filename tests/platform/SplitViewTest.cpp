@@ -93,3 +93,12 @@ TEST_F(SplitViewTest, TurningToLandscapeBringsTheNavigatorBackFromAnOpenPopUp) {
     split->showFirstNavigatorInPopUp(listButton);
     EXPECT_TRUE(split->isPopUpOpen());
 }
+
+TEST_F(SplitViewTest, HidingTheViewTakesItsPopUpAway) {
+    stage.resize(768, 1024);
+    split->showFirstNavigatorInPopUp(listButton);
+    ASSERT_TRUE(split->isPopUpOpen());
+    split->hide();
+    EXPECT_FALSE(split->isPopUpOpen());
+    EXPECT_FALSE(split->popUp()->isVisible());
+}
