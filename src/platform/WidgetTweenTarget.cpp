@@ -25,19 +25,7 @@ public:
     }
 
     std::map<std::string, std::string> parameters() const override {
-        std::map<std::string, std::string> params;
-        const QStringList args = QCoreApplication::arguments();
-        for (qsizetype i = 1; i < args.size(); ++i) {
-            if (!args[i].startsWith(QStringLiteral("--")) || args[i].size() < 3)
-                continue;
-            const QString option = args[i].mid(2);
-            const qsizetype eq = option.indexOf(QLatin1Char('='));
-            if (eq < 0)
-                params[option.toStdString()] = "true";
-            else if (eq > 0)
-                params[option.left(eq).toStdString()] = option.mid(eq + 1).toStdString();
-        }
-        return params;
+        return WidgetTweenTarget::launchParameters(QCoreApplication::arguments());
     }
 
 private:
@@ -75,6 +63,21 @@ void WidgetTweenTarget::set(const std::string& property, double value) {
 
 std::shared_ptr<const trelix::StageUtil::Container> WidgetTweenTarget::displayRoot() const {
     return WidgetContainer(widget_).displayRoot();
+}
+
+std::map<std::string, std::string> WidgetTweenTarget::launchParameters(const QStringList& arguments) {
+    std::map<std::string, std::string> params;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!arguments[i].startsWith(QStringLiteral("--")) || arguments[i].size() < 3)
+            continue;
+        const QString option = arguments[i].mid(2);
+        const qsizetype eq = option.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            params[option.toStdString()] = "true";
+        else if (eq > 0)
+            params[option.left(eq).toStdString()] = option.mid(eq + 1).toStdString();
+    }
+    return params;
 }
 
 std::shared_ptr<const trelix::StageUtil::Container> WidgetTweenTarget::container() const {

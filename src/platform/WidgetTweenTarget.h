@@ -4,7 +4,9 @@
 #include "trelix/util/StageUtil.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,10 @@ public:
     std::shared_ptr<const trelix::StageUtil::Container> container() const;
 
     QWidget* widget() const { return widget_; }
+
+    // Launch parameters read from program arguments: "--name=value", and "--name" alone as "true";
+    // the first argument (the program) and any other argument are skipped.
+    static std::map<std::string, std::string> launchParameters(const QStringList& arguments);
 
 private:
     QPointer<QWidget> widget_;

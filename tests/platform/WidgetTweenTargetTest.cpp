@@ -99,4 +99,17 @@ TEST_F(WidgetTweenTargetTest, PropertiesAndTheContainerForStageUtil) {
     EXPECT_EQ(trelix::StageUtil::getStageParam("sem-parametro", trelix::Value(false)), trelix::Value(false));
 }
 
+TEST(WidgetTweenTargetParameters, LaunchParametersComeFromDoubleDashArguments) {
+    const QStringList args{QStringLiteral("--ignored=program"),
+                           QStringLiteral("--device=tablet"),
+                           QStringLiteral("--debug"),
+                           QStringLiteral("-x"),
+                           QStringLiteral("solto"),
+                           QStringLiteral("--=vazio"),
+                           QStringLiteral("--storage=/tmp/a=b")};
+    const std::map<std::string, std::string> expected{
+        {"device", "tablet"}, {"debug", "true"}, {"storage", "/tmp/a=b"}};
+    EXPECT_EQ(WidgetTweenTarget::launchParameters(args), expected);
+}
+
 } // namespace
