@@ -150,9 +150,8 @@ void Pelmora::initDB() {
 }
 
 void Pelmora::toggleMainMenu() {
-    Pelmora* app = running();
-    if (app && app->skin_)
-        app->skin_->toggleMainMenu();
+    if (BackgroundSkin* skin = BackgroundSkin::current())
+        skin->toggleMainMenu();
 }
 
 DatabaseHandle& Pelmora::sqlite() {

@@ -150,7 +150,8 @@ void MainNavi::build() {
     menuGroup_->show();
 
     // A first-run user starts with the panel out of view; the start-up then closes it properly.
-    if (!Pelmora::HAS_FIRST_ENTRY)
+    heldHidden_ = !Pelmora::HAS_FIRST_ENTRY;
+    if (heldHidden_)
         move(x(), hidePosition());
     place();
 }
@@ -160,7 +161,7 @@ void MainNavi::place() {
     resize(area);
     menuGroup_->move((area.width() - menuGroup_->width()) / 2, groupTop);
     if (!isSliding())
-        move(0, isOpen_ ? showPosition() : hidePosition());
+        move(0, isOpen_ && !heldHidden_ ? showPosition() : hidePosition());
     else
         move(0, y());
     if (cached_) {
@@ -180,6 +181,7 @@ void MainNavi::openSection(SectionFactory::Section section) {
 }
 
 void MainNavi::hide() {
+    heldHidden_ = false;
     isOpen_ = false;
     if (beforeHide_)
         beforeHide_();
@@ -190,6 +192,7 @@ void MainNavi::hide() {
 void MainNavi::show() {
     if (unloadWebView_)
         unloadWebView_();
+    heldHidden_ = false;
     isOpen_ = true;
     setCached(true);
     slideTo(showPosition(), [this] {

@@ -89,6 +89,8 @@ private:
     std::function<void()> toggle_;
     std::function<void()> beforeHide_;
     bool isOpen_ = true;
+    // A first-run user's panel waits out of view, though open, until the start-up closes it.
+    bool heldHidden_ = false;
     bool built_ = false;
     bool cached_ = false;
     bool firstFrameLogged_ = false;

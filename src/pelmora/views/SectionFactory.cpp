@@ -8,8 +8,25 @@
 namespace pelmora {
 
 namespace {
-std::map<SectionFactory::Section, SectionFactory::Maker>& makers() {
-    static std::map<SectionFactory::Section, SectionFactory::Maker> table;
+using Section = SectionFactory::Section;
+
+// An empty screen with the section's title and the menu button, for sections not built yet.
+platform::Screen* emptyScreen(Section section) {
+    auto* screen = new SectionScreen(SectionFactory::title(section));
+    screen->setObjectName(SectionFactory::pictureName(section) + QStringLiteral("Screen"));
+    return screen;
+}
+
+// The screen each section opens. Each section's own code replaces its line here.
+std::map<Section, SectionFactory::Maker>& makers() {
+    static std::map<Section, SectionFactory::Maker> table = {
+        {Section::Products, [] { return emptyScreen(Section::Products); }},
+        {Section::KVS, [] { return emptyScreen(Section::KVS); }},
+        {Section::EAT, [] { return emptyScreen(Section::EAT); }},
+        {Section::Recipes, [] { return emptyScreen(Section::Recipes); }},
+        {Section::Calc, [] { return emptyScreen(Section::Calc); }},
+        {Section::Info, [] { return emptyScreen(Section::Info); }},
+    };
     return table;
 }
 } // namespace
@@ -17,11 +34,7 @@ std::map<SectionFactory::Section, SectionFactory::Maker>& makers() {
 platform::Screen* SectionFactory::create(Section section) {
     const auto it = makers().find(section);
     platform::Screen* screen = (it != makers().end() && it->second) ? it->second() : nullptr;
-    if (!screen) {
-        screen = new SectionScreen(title(section));
-        screen->setObjectName(pictureName(section) + QStringLiteral("Screen"));
-    }
-    return screen;
+    return screen ? screen : emptyScreen(section);
 }
 
 void SectionFactory::setMaker(Section section, Maker maker) {

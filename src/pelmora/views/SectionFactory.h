@@ -19,7 +19,7 @@ public:
     SectionFactory() = delete;
 
     static platform::Screen* create(Section section);
-    // Installs the maker of a section's screen; an empty maker restores the empty screen.
+    // Installs another maker for a section's screen (tests); an empty maker gives the empty screen.
     static void setMaker(Section section, Maker maker);
 
     // The section's title on the current form factor, and the base name of its menu pictures.

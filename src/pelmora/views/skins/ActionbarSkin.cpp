@@ -22,7 +22,11 @@ QSize scaledToHeight(const QPixmap& picture, int height) {
 }
 } // namespace
 
-ActionbarSkin::ActionbarSkin(platform::ActionBar* bar) : bar_(bar) {
+ActionbarSkin::ActionbarSkin(platform::ActionBar* bar)
+    : bar_(bar), whiteBar_(makePicture(QStringLiteral("ActionbarWhite"), QStringLiteral("whiteBar"))),
+      leftOverlay_(makePicture(QStringLiteral("ActionbarLeftOverlay"), QStringLiteral("leftOverlay"))),
+      rightBar_(makePicture(QStringLiteral("ActionbarRight"), QStringLiteral("rightBar"))),
+      rightOverlay_(makePicture(QStringLiteral("ActionbarRightOverlay"), QStringLiteral("rightOverlay"))) {
     setObjectName(QStringLiteral("actionbarSkin"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (bar_) {
@@ -39,48 +43,46 @@ void ActionbarSkin::setBackground(const QString& mode) {
     applyMode();
 }
 
-QLabel* ActionbarSkin::addPicture(const QString& name, const QSize& size, const QString& objectName) {
+QLabel* ActionbarSkin::makePicture(const QString& name, const QString& objectName) {
     auto* label = new QLabel(this);
     label->setObjectName(objectName);
     label->setScaledContents(true);
     label->setPixmap(Images::get(name));
-    label->resize(size);
-    label->show();
+    label->hide();
     return label;
 }
 
-void ActionbarSkin::clearDecorations() {
-    delete barBackground_;
-    delete overlay_;
-    barBackground_ = nullptr;
-    overlay_ = nullptr;
+void ActionbarSkin::place(QLabel* picture, const QRect& rect) {
+    picture->setGeometry(rect);
+    picture->show();
 }
 
 void ActionbarSkin::applyMode() {
-    clearDecorations();
+    for (QLabel* picture : {whiteBar_, leftOverlay_, rightBar_, rightOverlay_})
+        picture->hide();
+    shownBackground_ = nullptr;
+    shownOverlay_ = nullptr;
     const int w = bar_ ? bar_->width() : width();
     const int h = bar_ ? bar_->height() : height();
     if (leftModes.contains(mode_)) {
-        barBackground_ =
-            addPicture(QStringLiteral("ActionbarWhite"), QSize(w, h), QStringLiteral("barBackground"));
-        barBackground_->move(0, 0);
+        shownBackground_ = whiteBar_;
+        place(whiteBar_, QRect(0, 0, w, h));
         if (mode_ == QStringLiteral("none") || MobileUtil::isPhone())
             return;
-        const QSize size = scaledToHeight(Images::get(QStringLiteral("ActionbarLeftOverlay")), h);
-        overlay_ = addPicture(QStringLiteral("ActionbarLeftOverlay"), size, QStringLiteral("overlay"));
+        const QSize size = scaledToHeight(leftOverlay_->pixmap(), h);
         int x = w - size.width();
         if (mode_ == QStringLiteral("info"))
             x = 0;
         else if (mode_ == QStringLiteral("infoPadding"))
             x = (bar_ && bar_->navigationArea() ? bar_->navigationArea()->width() : 0) + 10;
-        overlay_->move(x, 0);
+        shownOverlay_ = leftOverlay_;
+        place(leftOverlay_, QRect(QPoint(x, 0), size));
     } else if (mode_ == QStringLiteral("right")) {
-        barBackground_ =
-            addPicture(QStringLiteral("ActionbarRight"), QSize(w, h), QStringLiteral("barBackground"));
-        barBackground_->move(0, 0);
-        const QSize size = scaledToHeight(Images::get(QStringLiteral("ActionbarRightOverlay")), h);
-        overlay_ = addPicture(QStringLiteral("ActionbarRightOverlay"), size, QStringLiteral("overlay"));
-        overlay_->move(w - size.width() - 80, 0);
+        shownBackground_ = rightBar_;
+        place(rightBar_, QRect(0, 0, w, h));
+        const QSize size = scaledToHeight(rightOverlay_->pixmap(), h);
+        shownOverlay_ = rightOverlay_;
+        place(rightOverlay_, QRect(QPoint(w - size.width() - 80, 0), size));
     }
 }
 

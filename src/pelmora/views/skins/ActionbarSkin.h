@@ -25,20 +25,25 @@ public:
     QString background() const { return mode_; }
 
     // The decorations now shown (nullptr when the mode shows none).
-    QLabel* barBackground() const { return barBackground_; }
-    QLabel* overlay() const { return overlay_; }
+    QLabel* barBackground() const { return shownBackground_; }
+    QLabel* overlay() const { return shownOverlay_; }
 
-    // Removes the decorations and applies the mode again for the bar's current size.
+    // Takes the decorations away and applies the mode again for the bar's current size.
     void applyMode();
 
 private:
-    QLabel* addPicture(const QString& name, const QSize& size, const QString& objectName);
-    void clearDecorations();
+    QLabel* makePicture(const QString& name, const QString& objectName);
+    void place(QLabel* picture, const QRect& rect);
 
     QPointer<platform::ActionBar> bar_;
     QString mode_ = QStringLiteral("left");
-    QLabel* barBackground_ = nullptr;
-    QLabel* overlay_ = nullptr;
+    // The four pictures are made once and shown as the mode needs them.
+    QLabel* whiteBar_;
+    QLabel* leftOverlay_;
+    QLabel* rightBar_;
+    QLabel* rightOverlay_;
+    QLabel* shownBackground_ = nullptr;
+    QLabel* shownOverlay_ = nullptr;
 };
 
 } // namespace pelmora

@@ -12,7 +12,19 @@
 
 namespace pelmora {
 
+namespace {
+BackgroundSkin*& currentSkin() {
+    static BackgroundSkin* skin = nullptr;
+    return skin;
+}
+} // namespace
+
+BackgroundSkin* BackgroundSkin::current() {
+    return currentSkin();
+}
+
 BackgroundSkin::BackgroundSkin(QWidget* parent) : QWidget(parent) {
+    currentSkin() = this;
     setObjectName(QStringLiteral("backgroundSkin"));
     // A white ground under everything.
     setAutoFillBackground(true);
@@ -31,7 +43,10 @@ BackgroundSkin::BackgroundSkin(QWidget* parent) : QWidget(parent) {
     mainNavi_->raise();
 }
 
-BackgroundSkin::~BackgroundSkin() = default;
+BackgroundSkin::~BackgroundSkin() {
+    if (currentSkin() == this)
+        currentSkin() = nullptr;
+}
 
 void BackgroundSkin::toggleMainMenu() {
     if (mainNavi_->isOpen())

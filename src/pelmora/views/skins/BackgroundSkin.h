@@ -22,6 +22,8 @@ public:
 
     // Opens the main menu when it is closed and closes it when it is open.
     void toggleMainMenu();
+    // The shell now on screen (the last one made that still lives), or nullptr.
+    static BackgroundSkin* current();
 
     platform::ScreenNavigator* navigator() const { return navigator_; }
     MainNavi* mainNavi() const { return mainNavi_; }

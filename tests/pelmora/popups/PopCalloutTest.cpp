@@ -1,0 +1,109 @@
+#include "pelmora/views/popups/PopCallout.h"
+
+#include "platform/ListView.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using pelmora::PopCallout;
+
+namespace {
+
+// A screen with one control that the picker is anchored at, and a blank area to press outside.
+struct Host {
+    QWidget screen;
+    QPushButton* anchor;
+    PopCallout* picker;
+    std::vector<QVariant> handed;
+
+    Host()
+        : anchor(new QPushButton(QStringLiteral("Selecione..."), &screen)), picker(new PopCallout(&screen)) {
+        screen.resize(600, 800);
+        anchor->setGeometry(20, 20, 200, 40);
+        screen.show();
+    }
+    void open(const QVariantList& items) {
+        picker->close();
+        picker->setData(items);
+        picker->setCallBack([this](const QVariant& item) { handed.push_back(item); });
+        ASSERT_TRUE(picker->open(anchor, true));
+        ASSERT_TRUE(picker->isOpen());
+    }
+    void tapRow(int index) {
+        platform::ListView* list = picker->list();
+        QWidget* row = list->viewport()->childAt(list->visualRect(index).center());
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton);
+    }
+    void pressOutside() { QTest::mouseClick(&screen, Qt::LeftButton, {}, QPoint(590, 790)); }
+};
+
+const QVariantList weights = {QStringLiteral("Peso atual"), QStringLiteral("Peso ideal")};
+
+QVariantList records() {
+    return {QVariantMap{{QStringLiteral("label"), QStringLiteral("1,0")}, {QStringLiteral("value"), 1.0}},
+            QVariantMap{{QStringLiteral("label"), QStringLiteral("1,2")}, {QStringLiteral("value"), 1.2}}};
+}
+
+} // namespace
+
+TEST(PopCallout, ChoosingARowClosesAndCallsTheCallBackOnceWithItsItem) {
+    Host host;
+    host.open(records());
+    EXPECT_EQ(host.picker->list()->count(), 2);
+    host.tapRow(1);
+    EXPECT_FALSE(host.picker->isOpen());
+    ASSERT_EQ(host.handed.size(), 1u);
+    EXPECT_EQ(host.handed[0].toMap().value(QStringLiteral("value")).toDouble(), 1.2);
+    EXPECT_EQ(host.picker->selectedData(), records()[1]);
+    EXPECT_FALSE(host.picker->hasCallBack()) << "the call-back belongs to one opening";
+}
+
+TEST(PopCallout, ReopenedOnTheSameItemsItKeepsTheSelection) {
+    Host host;
+    host.open(weights);
+    host.tapRow(0);
+    ASSERT_EQ(host.handed.size(), 1u);
+
+    // Tapping the row that is already selected changes nothing and leaves it open.
+    host.open(weights);
+    host.tapRow(0);
+    EXPECT_TRUE(host.picker->isOpen());
+    EXPECT_EQ(host.handed.size(), 1u);
+    // A press outside then hands that row to the new call-back.
+    host.pressOutside();
+    EXPECT_FALSE(host.picker->isOpen());
+    ASSERT_EQ(host.handed.size(), 2u);
+    EXPECT_EQ(host.handed[1].toString(), QStringLiteral("Peso atual"));
+
+    // Other items start with no selection: a press outside hands nothing over.
+    host.open(records());
+    host.pressOutside();
+    EXPECT_FALSE(host.picker->isOpen());
+    EXPECT_EQ(host.handed.size(), 2u);
+    EXPECT_FALSE(host.picker->selectedData().isValid());
+}
+
+TEST(PopCallout, PressesInsideThatSelectNothingAndHostClosingsHandNothingOver) {
+    Host host;
+    host.open(QVariantList{});
+    // An empty list: a press inside the picker leaves it open.
+    QTest::mouseClick(host.picker->list()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(host.picker->isOpen());
+    host.pressOutside();
+    EXPECT_FALSE(host.picker->isOpen());
+    EXPECT_TRUE(host.handed.empty());
+
+    // The host's own closing (its screen deactivated) ends the opening without a call, even with a
+    // row still selected from before.
+    host.open(weights);
+    host.tapRow(1);
+    ASSERT_EQ(host.handed.size(), 1u);
+    host.open(weights);
+    host.picker->close(false);
+    EXPECT_FALSE(host.picker->isOpen());
+    EXPECT_FALSE(host.picker->hasCallBack());
+    EXPECT_EQ(host.handed.size(), 1u);
+}
