@@ -106,28 +106,6 @@ bool isPlainField(const SQLiteFieldDescription& field) {
            !field.holdsRecords() && !field.hasAnnotationExactly("Ignore");
 }
 
-// Frees a finished result on the worker a few rows at a time, stepping aside (and coming back later)
-// as soon as a statement is waiting, so freeing never delays the next query.
-struct ResultDiscard {
-    SQLiteWorker* worker;
-    std::shared_ptr<SQLiteResult> result;
-
-    void operator()() {
-        result->records.clear();
-        if (result->rows.isList()) {
-            List& rows = result->rows.list();
-            while (!rows.empty()) {
-                if (worker->hasPendingJobs()) {
-                    worker->submitWhenIdle(ResultDiscard{worker, std::move(result)});
-                    return;
-                }
-                rows.resize(rows.size() > 64 ? rows.size() - 64 : 0);
-            }
-        }
-        result.reset();
-    }
-};
-
 // Releases a finished statement and starts the next one, also when a handler throws.
 class ReleaseGuard {
 public:
@@ -455,8 +433,8 @@ void SQLite::destroyStatement(std::int32_t id) {
     if (statement->sqlResult && !isSync_) {
         // The rows were allocated on the worker; they are freed there too, which keeps the worker's
         // memory warm and the user-interface thread free of the work.
-        worker_->submitWhenIdle(
-            ResultDiscard{worker_.get(), std::make_shared<SQLiteResult>(std::move(*statement->sqlResult))});
+        auto rows = std::make_shared<SQLiteResult>(std::move(*statement->sqlResult));
+        worker_->submitWhenIdle([rows]() mutable { rows.reset(); });
     }
     statement->release();
     statements_[static_cast<std::size_t>(id)].reset();

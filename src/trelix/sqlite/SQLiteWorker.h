@@ -25,8 +25,6 @@ public:
     void submit(Job job);
     // A job that may wait until no ordinary job is pending (freeing finished results).
     void submitWhenIdle(Job job);
-    // An ordinary job is waiting (may be called from a job, to step aside).
-    bool hasPendingJobs() const { return pending_.load(std::memory_order_acquire) > 0; }
 
 private:
     void start();
