@@ -4,11 +4,28 @@
 
 namespace pelmora {
 
-// The first-run welcome screen; the first-run issue fills it.
+class WelcomeSkin;
+
+// The first-run welcome page: what the program offers, and the button that leads to the terms.
+// Full screen, without an action bar, over the background drawing.
 class Welcome : public platform::Screen {
     Q_OBJECT
 public:
     explicit Welcome(QWidget* parent = nullptr);
+
+    // The welcome text as HTML, with the maker's web address as its closing link.
+    static QString welcomeText();
+
+    // Leaves the shared web view empty and slides on to the terms.
+    void next();
+
+    WelcomeSkin* skin() const { return skin_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    WelcomeSkin* skin_;
 };
 
 } // namespace pelmora

@@ -35,6 +35,19 @@ bool ComponentPictures::draw(QPainter& painter, const QString& name, const QRect
     return true;
 }
 
+QPixmap ComponentPictures::pixmap(const QString& name, const QSize& size) {
+    QSvgRenderer* r = renderer(name);
+    const QSize target = size.isEmpty() ? (r ? r->defaultSize() : QSize(1, 1)) : size;
+    QPixmap picture(target);
+    picture.fill(Qt::transparent);
+    if (r) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        r->render(&painter);
+    }
+    return picture;
+}
+
 bool ComponentPictures::exists(const QString& name) {
     return renderer(name) != nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
 
@@ -16,6 +17,8 @@ public:
     // Draws the picture into target; a missing picture draws nothing and returns false.
     static bool draw(QPainter& painter, const QString& name, const QRectF& target);
     static bool exists(const QString& name);
+    // The picture drawn into a transparent pixmap of the given size (its own size when empty).
+    static QPixmap pixmap(const QString& name, const QSize& size = {});
 
     static QString titleStrip() { return QStringLiteral("TitleStrip"); }
     static QString downArrowWhite() { return QStringLiteral("DownArrowWhite"); }

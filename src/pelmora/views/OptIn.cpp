@@ -1,0 +1,53 @@
+#include "pelmora/views/OptIn.h"
+
+#include "pelmora/util/MobileUtil.h"
+#include "pelmora/views/components/TextArea.h"
+#include "pelmora/views/firstEntry/FirstEntryScreen.h"
+#include "pelmora/views/optin/OptInPhoneSkin.h"
+#include "pelmora/views/optin/OptInTabletSkin.h"
+#include "pelmora/views/skins/Background.h"
+#include "platform/ScreenNavigator.h"
+
+#include <QAbstractButton>
+
+namespace pelmora {
+
+OptIn::OptIn(QWidget* parent)
+    : platform::Screen(parent),
+      skin_(MobileUtil::isPhone() ? static_cast<OptInSkin*>(new OptInPhoneSkin(this))
+                                  : static_cast<OptInSkin*>(new OptInTabletSkin(this))) {
+    setObjectName(QStringLiteral("OptIn"));
+    setActionBarVisible(false);
+    new Background(skin_->background());
+    skin_->lbl()->setHtml(termsText());
+    connect(skin_->button(), &QAbstractButton::clicked, this, &OptIn::next);
+}
+
+QString OptIn::termsText() {
+    return QStringLiteral("Neste aplicativo a Corvanta Vezozi, disponibiliza material para a informação e "
+                          "educação dos profissionais "
+                          "de saúde. Para ter acesso ao conteúdo deste aplicativo você deve aceitar as "
+                          "seguintes condições:<br><br>"
+                          "<ul>"
+                          "<li>Ser profissional de saúde.</li>"
+                          "<li>Utilizar o material do aplicativo para fins educacionais.</li>"
+                          "<li>Que o conteúdo do aplicativo não substitui a consulta ou recomendação de um "
+                          "profissional de saúde "
+                          "qualificado.</li>"
+                          "<li>O material fornecido dever ser utilizado apenas para da área de saúde e não "
+                          "deve ser usado para outra "
+                          "finalidade.</li>"
+                          "</ul><br><br>");
+}
+
+void OptIn::next() {
+    if (navigator())
+        navigator()->replaceScreen(new FirstEntryScreen());
+}
+
+void OptIn::resizeEvent(QResizeEvent* event) {
+    platform::Screen::resizeEvent(event);
+    skin_->setGeometry(rect());
+}
+
+} // namespace pelmora

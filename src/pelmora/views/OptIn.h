@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Screen.h"
+
+namespace pelmora {
+
+class OptInSkin;
+
+// The first-run terms of use: going on from here is the acceptance; nothing is stored for it.
+class OptIn : public platform::Screen {
+    Q_OBJECT
+public:
+    explicit OptIn(QWidget* parent = nullptr);
+
+    static QString termsText();
+
+    // Slides on to the registration form.
+    void next();
+
+    OptInSkin* skin() const { return skin_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    OptInSkin* skin_;
+};
+
+} // namespace pelmora

@@ -1,0 +1,101 @@
+#include "pelmora/views/firstEntry/FirstEntrySkin.h"
+
+#include "pelmora/views/FirstEntry.h"
+#include "pelmora/views/components/BusyIndicator.h"
+#include "pelmora/views/components/DropDownButton.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+namespace {
+QLineEdit* field(const QString& name, const QString& prompt, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setPlaceholderText(prompt);
+    edit->setAccessibleName(prompt);
+    edit->setMinimumHeight(44);
+    edit->setStyleSheet(
+        QStringLiteral("QLineEdit { background: #FFFFFF; color: #000000; border: 1px solid #AAAAAA; "
+                       "border-radius: 6px; padding: 0 10px; font-size: 16px; }"));
+    return edit;
+}
+} // namespace
+
+FirstEntrySkin::FirstEntrySkin(QWidget* parent)
+    : QWidget(parent), background_(new QWidget(this)), fields_(new QWidget),
+      inpName_(field(QStringLiteral("inpName"), QStringLiteral("Nome"), fields_)),
+      inpEmail_(field(QStringLiteral("inpEmail"), QStringLiteral("E-mail"), fields_)),
+      inpProfession_(field(QStringLiteral("inpProfession"), QStringLiteral("Profissão"), fields_)),
+      inpRegistration_(
+          field(QStringLiteral("inpRegistration"), QStringLiteral("Número do registro"), fields_)),
+      dropDownStates_(new DropDownButton(fields_)), dropDownRegistrationTypes_(new DropDownButton(fields_)) {
+    background_->setObjectName(QStringLiteral("background"));
+    inpEmail_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    dropDownStates_->setObjectName(QStringLiteral("dropDownStates"));
+    dropDownRegistrationTypes_->setObjectName(QStringLiteral("dropDownRegistrationTypes"));
+    dropDownStates_->setToolTip(QStringLiteral("Estado"));
+    dropDownRegistrationTypes_->setToolTip(QStringLiteral("Tipo de registro"));
+
+    auto* column = new QVBoxLayout(fields_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(inpName_);
+    column->addWidget(inpEmail_);
+    column->addWidget(inpProfession_);
+    auto* registration = new QHBoxLayout;
+    registration->setSpacing(12);
+    registration->addWidget(dropDownRegistrationTypes_, 2);
+    registration->addWidget(inpRegistration_, 3);
+    column->addLayout(registration);
+    column->addWidget(dropDownStates_);
+}
+
+void FirstEntrySkin::setButtons(QAbstractButton* send, QAbstractButton* skip) {
+    btnSend_ = send;
+    btnSkip_ = skip;
+    btnSend_->setObjectName(QStringLiteral("btnSend"));
+    btnSend_->setAccessibleName(QStringLiteral("Enviar cadastro"));
+    btnSkip_->setObjectName(QStringLiteral("btnSkip"));
+    btnSkip_->setAccessibleName(QStringLiteral("Pular cadastro"));
+    // The busy layer is made last so that it lies over the whole form.
+    busyIndicator_ = new BusyIndicator(this);
+    busyIndicator_->hide();
+}
+
+void FirstEntrySkin::bind(FirstEntry* form) {
+    connect(inpName_, &QLineEdit::textEdited, form, &FirstEntry::setUserName);
+    connect(inpEmail_, &QLineEdit::textEdited, form, &FirstEntry::setUserEmail);
+    connect(inpProfession_, &QLineEdit::textEdited, form, &FirstEntry::setUserProfession);
+    connect(inpRegistration_, &QLineEdit::textEdited, form, &FirstEntry::setUserRegistration);
+    connect(form, &FirstEntry::valuesChanged, this, [this, form] { showValues(form); });
+    connect(form, &FirstEntry::busyChanged, this, [this](bool busy) {
+        busyIndicator_->setVisible(busy);
+        if (busy)
+            busyIndicator_->raise();
+    });
+    showValues(form);
+}
+
+void FirstEntrySkin::showValues(FirstEntry* form) {
+    const std::pair<QLineEdit*, QString> texts[] = {{inpName_, form->userName()},
+                                                    {inpEmail_, form->userEmail()},
+                                                    {inpProfession_, form->userProfession()},
+                                                    {inpRegistration_, form->userRegistration()}};
+    for (const auto& [edit, value] : texts)
+        if (edit->text() != value)
+            edit->setText(value);
+    dropDownStates_->setLabel(form->selectedState());
+    dropDownRegistrationTypes_->setLabel(form->selectedRegistrationType());
+}
+
+void FirstEntrySkin::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    background_->setGeometry(rect());
+    background_->lower();
+}
+
+} // namespace pelmora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace pelmora {
+
+class BusyIndicator;
+class DropDownButton;
+class FirstEntry;
+
+// What both registration layouts provide, and their binding to the form's values: the four text
+// fields edit the texts, the two drop-down controls show the two choices, and the busy layer
+// covers everything while a request runs.
+class FirstEntrySkin : public QWidget {
+    Q_OBJECT
+public:
+    explicit FirstEntrySkin(QWidget* parent = nullptr);
+
+    // Binds the fields to the form's values, both ways.
+    void bind(FirstEntry* form);
+
+    QWidget* background() const { return background_; }
+    QLineEdit* inpName() const { return inpName_; }
+    QLineEdit* inpEmail() const { return inpEmail_; }
+    QLineEdit* inpProfession() const { return inpProfession_; }
+    QLineEdit* inpRegistration() const { return inpRegistration_; }
+    DropDownButton* dropDownStates() const { return dropDownStates_; }
+    DropDownButton* dropDownRegistrationTypes() const { return dropDownRegistrationTypes_; }
+    QAbstractButton* btnSend() const { return btnSend_; }
+    QAbstractButton* btnSkip() const { return btnSkip_; }
+    BusyIndicator* busyIndicator() const { return busyIndicator_; }
+
+protected:
+    // The layouts create their own send and skip buttons.
+    void setButtons(QAbstractButton* send, QAbstractButton* skip);
+    // The fields in form order, for the layouts to place.
+    QWidget* formFields() const { return fields_; }
+    void resizeEvent(QResizeEvent* event) override;
+
+    QWidget* background_;
+    QWidget* fields_;
+    QLineEdit* inpName_;
+    QLineEdit* inpEmail_;
+    QLineEdit* inpProfession_;
+    QLineEdit* inpRegistration_;
+    DropDownButton* dropDownStates_;
+    DropDownButton* dropDownRegistrationTypes_;
+    QAbstractButton* btnSend_ = nullptr;
+    QAbstractButton* btnSkip_ = nullptr;
+    BusyIndicator* busyIndicator_ = nullptr;
+
+private:
+    void showValues(FirstEntry* form);
+};
+
+} // namespace pelmora

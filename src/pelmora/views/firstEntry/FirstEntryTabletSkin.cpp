@@ -1,0 +1,78 @@
+#include "pelmora/views/firstEntry/FirstEntryTabletSkin.h"
+
+#include "pelmora/views/components/BusyIndicator.h"
+#include "pelmora/views/components/ComponentPictures.h"
+#include "pelmora/views/components/ImageButton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+namespace {
+ImageButton* pictureButton(const QString& name, const QString& text) {
+    auto* b = new ImageButton;
+    const QSize size(200, 44);
+    b->setUpImage(ComponentPictures::pixmap(name + QStringLiteral("Up"), size));
+    b->setDownImage(ComponentPictures::pixmap(name + QStringLiteral("Down"), size));
+    b->setFixedSize(size);
+    b->setText(text);
+    return b;
+}
+} // namespace
+
+FirstEntryTabletSkin::FirstEntryTabletSkin(QWidget* parent)
+    : FirstEntrySkin(parent), fill_(new QWidget(this)) {
+    setObjectName(QStringLiteral("FirstEntryTabletSkin"));
+    fill_->setObjectName(QStringLiteral("fill"));
+    fill_->setStyleSheet(QStringLiteral("#fill { background: #EEEEEE; }"));
+    fill_->lower();
+    background_->raise();
+
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    auto* content = new QWidget;
+    auto* outer = new QHBoxLayout(content);
+    outer->setContentsMargins(40, 170, 40, 40);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(20);
+    auto* title = new QLabel(QStringLiteral("Cadastro do profissional de saúde"));
+    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setStyleSheet(QStringLiteral("color: #045090; font-size: 24px; font-weight: bold;"));
+    column->addWidget(title);
+    column->addWidget(formFields());
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(24);
+    auto* skip = pictureButton(QStringLiteral("FirstEntrySkip"), QStringLiteral("Pular"));
+    auto* send = pictureButton(QStringLiteral("FirstEntrySend"), QStringLiteral("Enviar"));
+    buttons->addStretch(1);
+    buttons->addWidget(skip);
+    buttons->addWidget(send);
+    column->addLayout(buttons);
+    column->addStretch(1);
+    auto* holder = new QWidget;
+    holder->setMaximumWidth(560);
+    holder->setLayout(column);
+    outer->addStretch(1);
+    outer->addWidget(holder, 10);
+    outer->addStretch(1);
+    scroller->setWidget(content);
+    scroller_ = scroller;
+    setButtons(send, skip);
+}
+
+void FirstEntryTabletSkin::resizeEvent(QResizeEvent* event) {
+    FirstEntrySkin::resizeEvent(event);
+    fill_->setGeometry(rect());
+    fill_->lower();
+    scroller_->setGeometry(rect());
+    busyIndicator_->setGeometry(rect());
+}
+
+} // namespace pelmora

@@ -1,0 +1,36 @@
+#include "pelmora/views/optin/OptInSkin.h"
+
+#include "pelmora/views/components/ComponentPictures.h"
+#include "pelmora/views/components/TextArea.h"
+
+#include <QIcon>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+OptInSkin::OptInSkin(QWidget* parent)
+    : QWidget(parent), background_(new QWidget(this)), textPanel_(new QWidget), lbl_(new TextArea),
+      button_(new QPushButton(QStringLiteral("Aceito"))) {
+    background_->setObjectName(QStringLiteral("background"));
+    textPanel_->setObjectName(QStringLiteral("textPanel"));
+    textPanel_->setStyleSheet(
+        QStringLiteral("#textPanel { background: rgba(255, 255, 255, 220); border-radius: 10px; }"));
+    auto* panel = new QVBoxLayout(textPanel_);
+    panel->setContentsMargins(18, 14, 18, 8);
+    panel->addWidget(lbl_);
+    lbl_->setObjectName(QStringLiteral("lbl"));
+    lbl_->setAccessibleName(QStringLiteral("Condições de uso"));
+    button_->setObjectName(QStringLiteral("btnAccept"));
+    button_->setAccessibleName(QStringLiteral("Aceito as condições"));
+    button_->setCursor(Qt::PointingHandCursor);
+    button_->setMinimumHeight(48);
+    button_->setIcon(QIcon(ComponentPictures::pixmap(QStringLiteral("CheckMarkWhite"), QSize(28, 28))));
+    button_->setIconSize(QSize(28, 28));
+    button_->setStyleSheet(
+        QStringLiteral("QPushButton { background: #00ACD9; color: #FFFFFF; border: none; "
+                       "border-radius: 8px; font-size: 18px; font-weight: bold; padding: 0 28px; }"
+                       "QPushButton:pressed { background: #045090; }"));
+}
+
+} // namespace pelmora

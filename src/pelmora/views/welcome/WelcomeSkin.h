@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+
+namespace pelmora {
+
+class TextArea;
+
+// What both welcome layouts provide: the background holder, the welcome text, a label and the
+// button that leads on.
+class WelcomeSkin : public QWidget {
+    Q_OBJECT
+public:
+    explicit WelcomeSkin(QWidget* parent = nullptr);
+
+    QWidget* background() const { return background_; }
+    TextArea* lbl() const { return lbl_; }
+    QLabel* lbl2() const { return lbl2_; }
+    QAbstractButton* button() const { return button_; }
+
+protected:
+    QWidget* background_;
+    TextArea* lbl_;
+    QLabel* lbl2_;
+    QAbstractButton* button_;
+};
+
+} // namespace pelmora

@@ -1,0 +1,33 @@
+#include "pelmora/views/welcome/WelcomeTabletSkin.h"
+
+#include "pelmora/views/components/TextArea.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace pelmora {
+
+WelcomeTabletSkin::WelcomeTabletSkin(QWidget* parent) : WelcomeSkin(parent), group_(new QWidget(this)) {
+    setObjectName(QStringLiteral("WelcomeTabletSkin"));
+    group_->setObjectName(QStringLiteral("group"));
+    auto* column = new QVBoxLayout(group_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(28);
+    column->addWidget(lbl2_);
+    column->addWidget(lbl_);
+    column->addWidget(button_, 0, Qt::AlignHCenter);
+}
+
+void WelcomeTabletSkin::resizeEvent(QResizeEvent* event) {
+    WelcomeSkin::resizeEvent(event);
+    background_->setGeometry(rect());
+    background_->lower();
+    const int w = std::min(620, width() - 80);
+    const int h = group_->layout()->heightForWidth(w) > 0 ? group_->layout()->heightForWidth(w)
+                                                          : group_->sizeHint().height();
+    group_->setGeometry((width() - w) / 2, std::max(160, (height() - h) / 2), w, h);
+}
+
+} // namespace pelmora

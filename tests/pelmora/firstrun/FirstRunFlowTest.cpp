@@ -1,0 +1,194 @@
+#include "LoopbackHttpServer.h"
+#include "pelmora/BuildConfig.h"
+#include "pelmora/control/NoTransition.h"
+#include "pelmora/core/ShellFixture.h"
+#include "pelmora/views/FirstEntry.h"
+#include "pelmora/views/OptIn.h"
+#include "pelmora/views/Welcome.h"
+#include "pelmora/views/components/BusyIndicator.h"
+#include "pelmora/views/components/DropDownButton.h"
+#include "pelmora/views/components/TextArea.h"
+#include "pelmora/views/firstEntry/FirstEntryScreen.h"
+#include "pelmora/views/firstEntry/FirstEntrySkin.h"
+#include "pelmora/views/popups/PopCallout.h"
+#include "platform/ActionBar.h"
+#include "platform/ApplicationLifecycle.h"
+#include "platform/ItemRenderer.h"
+#include "platform/ListView.h"
+#include "support/RecordingNotification.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelmora;
+using pelmora::test::ShellFixture;
+
+namespace {
+
+const QSize phonePixels(480, 800);
+const QSize tabletPixels(1280, 800);
+
+class BrowserCatcher : public QObject {
+    Q_OBJECT
+public:
+    BrowserCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~BrowserCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    std::vector<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+// A first run on an emulated device: the welcome screen in the shell with the menu closed, as the
+// start-up leaves it, and the registration's end opening the shell's menu.
+struct FirstRun {
+    explicit FirstRun(QSize pixels) : shell(pixels, 160.0, /*registered=*/false) {
+        AppPaths::setStorageDir(storage.path());
+        FirstEntry::setMenuOpener([this] { shell.skin->toggleMainMenu(); });
+        shell.navigator()->replaceScreen(new Welcome(), new NoTransition(shell.navigator()));
+        shell.skin->toggleMainMenu();
+        settle();
+    }
+    ~FirstRun() {
+        FirstEntry::setMenuOpener({});
+        FirstEntry::setBaseAddressOverride({});
+        FirstEntry::setTransferTimeout(FirstEntry::defaultTransferTimeoutMs);
+        AppPaths::setStorageDir({});
+    }
+    platform::Screen* active() const { return shell.navigator()->activeScreen(); }
+    template <typename T> T* find(const QString& name) const { return active()->findChild<T*>(name); }
+    void settle() {
+        for (int i = 0; i < 120 && (shell.navigator()->isTransitioning() || shell.menu()->isSliding()); ++i)
+            shell.frames(1);
+        shell.scope.loop.advance(500);
+    }
+    void tap(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+    QTemporaryDir storage;
+    ShellFixture shell;
+    pelmora::test::RecordingNotification recorder;
+};
+
+TEST(FirstRunFlow, WelcomeThenTermsThenRegistrationThenTheMenuOnBothLayouts) {
+    for (const QSize pixels : {phonePixels, tabletPixels}) {
+        FirstRun run(pixels);
+        const QString device = pixels == phonePixels ? QStringLiteral("phone") : QStringLiteral("tablet");
+        ASSERT_EQ(run.active()->objectName(), QStringLiteral("Welcome")) << qPrintable(device);
+        EXPECT_FALSE(run.shell.menu()->isOpen());
+        EXPECT_FALSE(run.shell.navigator()->actionBar()->isVisible()) << qPrintable(device);
+        EXPECT_TRUE(run.find<TextArea>(QStringLiteral("lbl"))
+                        ->toPlainText()
+                        .contains(QStringLiteral("Para utilizar este aplicativo, clique em “Entrar”.")));
+
+        const struct {
+            const char* button;
+            const char* next;
+        } steps[] = {{"btnEnter", "OptIn"}, {"btnAccept", "FirstEntry"}};
+        for (const auto& step : steps) {
+            run.tap(run.find<QAbstractButton>(QString::fromUtf8(step.button)));
+            EXPECT_TRUE(run.shell.navigator()->isTransitioning()) << step.button << ": a slide";
+            run.settle();
+            ASSERT_EQ(run.active()->objectName(), QString::fromUtf8(step.next)) << qPrintable(device);
+            EXPECT_EQ(run.shell.navigator()->length(), 1) << "no way back";
+            EXPECT_FALSE(run.shell.navigator()->actionBar()->isVisible());
+        }
+
+        run.tap(run.find<QAbstractButton>(QStringLiteral("btnSkip")));
+        EXPECT_TRUE(QFile::exists(Pelmora::markerPath())) << qPrintable(device);
+        run.settle();
+        EXPECT_TRUE(run.shell.menu()->isOpen()) << qPrintable(device);
+        EXPECT_EQ(run.shell.navigator()->length(), 0) << "the first-run screens are gone";
+    }
+}
+
+TEST(FirstRunFlow, TheWelcomeLinkOpensTheBrowserAndTheScreenStays) {
+    FirstRun run(phonePixels);
+    BrowserCatcher catcher;
+    auto* text = run.find<TextArea>(QStringLiteral("lbl"));
+    ASSERT_NE(text, nullptr);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Tab);
+    QTest::keyClick(text, Qt::Key_Return);
+    ASSERT_EQ(catcher.opened.size(), 1u);
+    EXPECT_EQ(catcher.opened[0], QUrl(QString::fromUtf8(BuildConfig::makerUrl)));
+    EXPECT_EQ(run.active()->objectName(), QStringLiteral("Welcome"));
+    EXPECT_FALSE(run.shell.navigator()->isTransitioning());
+}
+
+// Picks the row with the given text in the open picker.
+void pick(PopCallout* picker, const QString& text) {
+    platform::ListView* list = picker->list();
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemAt(i).toString() == text) {
+            list->scrollToIndex(i);
+            QTest::mouseClick(list->rendererAt(i), Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no row " << qPrintable(text);
+}
+
+TEST(FirstRunFlow, TheFormSendsWhatWasTypedAndPickedWithTheBusyLayerWhileWaiting) {
+    FirstRun run(phonePixels);
+    pelmora::test::LoopbackHttpServer server;
+    server.setSilent(true);
+    FirstEntry::setBaseAddressOverride(server.baseAddress());
+    FirstEntry::setTransferTimeout(300);
+    auto* screen = new FirstEntryScreen();
+    run.shell.navigator()->replaceScreen(screen, new NoTransition(run.shell.navigator()));
+    run.settle();
+    FirstEntrySkin* skin = screen->skin();
+
+    // A press outside the picker without a choice keeps the placeholder.
+    run.tap(skin->dropDownStates());
+    ASSERT_TRUE(screen->popCallout()->isOpen());
+    QTest::mouseClick(run.shell.stage.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(screen->popCallout()->isOpen());
+    EXPECT_EQ(skin->dropDownStates()->label(), QStringLiteral("UF"));
+
+    run.tap(skin->dropDownStates());
+    pick(screen->popCallout(), QStringLiteral("SP"));
+    EXPECT_EQ(skin->dropDownStates()->label(), QStringLiteral("SP")) << "shown at once";
+    run.tap(skin->dropDownRegistrationTypes());
+    pick(screen->popCallout(), QStringLiteral("CRN"));
+    EXPECT_EQ(skin->dropDownRegistrationTypes()->label(), QStringLiteral("CRN"));
+
+    QTest::keyClicks(skin->inpName(), QStringLiteral("Ana"));
+    QTest::keyClicks(skin->inpEmail(), QStringLiteral("ana@clinica.com.br"));
+    QTest::keyClicks(skin->inpProfession(), QStringLiteral("Nutricionista"));
+    QTest::keyClicks(skin->inpRegistration(), QStringLiteral("77"));
+    run.tap(skin->btnSend());
+    EXPECT_TRUE(skin->busyIndicator()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!skin->busyIndicator()->isVisible(), 10000);
+    ASSERT_EQ(server.targets().size(), 1u);
+    EXPECT_TRUE(server.targets()[0].endsWith("?nome=Ana&email=ana%40clinica.com.br&profissao=Nutricionista&"
+                                             "tiporegistro=CRN&numeroregistro=77&uf=SP"));
+    ASSERT_EQ(run.recorder.alerts().size(), 1u);
+    EXPECT_EQ(run.recorder.alerts()[0].second, QStringLiteral("Erro de conexção - favor tentar novamente."));
+    EXPECT_EQ(skin->inpName()->text(), QStringLiteral("Ana")) << "the form keeps what was entered";
+    EXPECT_EQ(run.active(), screen);
+}
+
+TEST(FirstRunFlow, GoingToTheBackgroundClosesThePicker) {
+    platform::ApplicationLifecycle lifecycle;
+    FirstRun run(phonePixels);
+    auto* screen = new FirstEntryScreen();
+    run.shell.navigator()->replaceScreen(screen, new NoTransition(run.shell.navigator()));
+    run.settle();
+    run.tap(screen->skin()->dropDownRegistrationTypes());
+    ASSERT_TRUE(screen->popCallout()->isOpen());
+    lifecycle.setActive(false);
+    EXPECT_FALSE(screen->popCallout()->isOpen());
+    EXPECT_EQ(screen->skin()->dropDownRegistrationTypes()->label(), QStringLiteral("Tipo"));
+}
+
+} // namespace
+
+#include "FirstRunFlowTest.moc"
