@@ -6,15 +6,17 @@
 namespace trelix {
 
 ManualRunLoop::~ManualRunLoop() {
+    // A worker may still be inside post(): wait until it has let go of the queue.
+    std::lock_guard<std::mutex> lock(mutex_);
     if (RunLoop::hasCurrent() && &RunLoop::current() == this)
         RunLoop::setCurrent(nullptr);
 }
 
 void ManualRunLoop::post(Callback call) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(std::move(call));
-    }
+    // Notify while holding the lock, so that the loop cannot be destroyed between the push and the
+    // notification by a test thread that has just seen the call.
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(std::move(call));
     posted_.notify_all();
 }
 
