@@ -111,6 +111,7 @@ void MainNavi::build() {
     const QPixmap backgroundPicture = Images::naviBackground(phone);
     menuBackground->setPixmap(backgroundPicture);
     menuBackground->resize(backgroundPicture.size());
+    menuBackground->show(); // the group may already be on screen
     menuGroup_->resize(backgroundPicture.size());
 
     using S = SectionFactory::Section;

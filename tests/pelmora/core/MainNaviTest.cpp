@@ -40,8 +40,13 @@ TEST(MainNavi, ButtonsFormTwoRowsOfThreeFromTheFirstPositionWithTheFormFactorsGa
         EXPECT_EQ(recipes.topLeft(), QPoint(products.x(), products.bottom() + 1 + c.gap));
         EXPECT_EQ(at(Section::Calc).topLeft(), QPoint(recipes.right() + 1 + c.gap, recipes.y()));
         EXPECT_EQ(at(Section::Info).topLeft(), QPoint(at(Section::Calc).right() + 1 + c.gap, recipes.y()));
-        // All six fit on the menu background, which is centred at y = 140.
+        // All six fit on the menu background, which is shown first and centred at y = 140.
         QWidget* group = menu->menuGroup();
+        QWidget* background = group->findChild<QWidget*>(QStringLiteral("menuBackground"));
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(group->children().first(), background);
+        EXPECT_TRUE(background->isVisible());
+        EXPECT_TRUE(menu->button(Section::Info)->isVisible());
         EXPECT_TRUE(group->rect().contains(at(Section::Info)));
         EXPECT_EQ(group->pos(), QPoint((c.pixels.width() - group->width()) / 2, 140));
         EXPECT_EQ(menu->y(), 0);

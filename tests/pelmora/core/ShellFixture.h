@@ -23,10 +23,11 @@ struct ShellFixture {
         Pelmora::HAS_FIRST_ENTRY = registered;
         stage = std::make_unique<platform::Stage>();
         stage->setEmulatedScreen(pixels, dpi);
-        stage->show();
-        MobileUtil::instance().attachStage(stage.get());
         skin = new BackgroundSkin();
         stage->setContent(skin);
+        stage->show();
+        // Measured once on screen, as in the application: the menu is built then, while visible.
+        MobileUtil::instance().attachStage(stage.get());
         menu()->setWebViewUnloader(
             [this] { events.push_back("unload:" + std::to_string(navigator()->length())); });
         menu()->setBeforeHide([this] { events.push_back("initDB"); });

@@ -1,0 +1,65 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Distinct colours over a grid of samples; a blank or single-colour picture has one or two.
+int distinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(colours.size());
+}
+
+} // namespace
+
+TEST(EndToEnd, TheExecutableShowsTheMainMenuOnPhoneAndTablet) {
+    struct Case {
+        const char* device;
+        QSize size;
+    };
+    const Case cases[] = {{"phone", QSize(480, 800)}, {"tablet", QSize(1280, 800)}};
+    const QString program = QStringLiteral(PELMORA_BUILD_DIR "/pelmora");
+    ASSERT_TRUE(QFileInfo(program).isExecutable());
+    const QString shots = QStringLiteral(PELMORA_BUILD_DIR "/screenshots");
+    QDir().mkpath(shots);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        QTemporaryDir storage;
+        // A registered user: the marker is present, so the start opens on the menu.
+        QFile(QDir(storage.path()).filePath(QStringLiteral("firstEntry"))).open(QIODevice::WriteOnly);
+        const QString shot = QStringLiteral("%1/menu-%2.png").arg(shots, QString::fromUtf8(c.device));
+        QFile::remove(shot);
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), storage.path());
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, {QStringLiteral("--device"), QString::fromUtf8(c.device),
+                                QStringLiteral("--storage"), storage.path(), QStringLiteral("--screenshot"),
+                                shot, QStringLiteral("--quit-after"), QStringLiteral("2500")});
+        ASSERT_TRUE(process.waitForFinished(30000)) << "the program did not end by itself";
+        const QByteArray output = process.readAll();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.constData();
+        EXPECT_EQ(process.exitCode(), 0) << output.constData();
+        EXPECT_TRUE(output.contains("db initialized:")) << output.constData();
+
+        const QImage image(shot);
+        ASSERT_FALSE(image.isNull()) << "no screenshot at " << shot.toStdString();
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_GT(distinctColours(image), 50) << "the screenshot looks blank";
+        // The marker kept the welcome screen away; the working copy is in the storage directory.
+        EXPECT_TRUE(QFile::exists(QDir(storage.path()).filePath(QStringLiteral("vrk.sqlite"))));
+    }
+}

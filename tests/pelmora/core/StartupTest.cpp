@@ -1,0 +1,173 @@
+#include "FakeQueryRunner.h"
+#include "pelmora/Pelmora.h"
+#include "pelmora/control/ContentProvisioner.h"
+#include "pelmora/control/DatabaseHandle.h"
+#include "pelmora/control/SQLiteQueryRunner.h"
+#include "pelmora/util/AppPaths.h"
+#include "pelmora/util/MobileUtil.h"
+#include "pelmora/views/MainNavi.h"
+#include "pelmora/views/skins/BackgroundSkin.h"
+#include "platform/Screen.h"
+#include "platform/ScreenNavigator.h"
+#include "platform/Stage.h"
+#include "support/RecordingNotification.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using pelmora::DatabaseHandle;
+using pelmora::Pelmora;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The application started on an emulated phone with storage in a temporary folder and the shipped
+// assets of the build tree; database openings are counted, and what the file held at that moment kept.
+struct StartedApp {
+    QTemporaryDir storage;
+    pelmora::test::RecordingNotification recorder;
+    std::vector<QByteArray> openedContents;
+    std::unique_ptr<Pelmora> app;
+
+    StartedApp() {
+        pelmora::AppPaths::setStorageDir(storage.path());
+        pelmora::AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
+        DatabaseHandle::shared().resetForTests();
+        pelmora::MobileUtil::instance().resetForTests();
+        Pelmora::HAS_FIRST_ENTRY = false;
+        Pelmora::setDatabaseOpener([this](const QString& path) {
+            openedContents.push_back(readAll(path));
+            return std::make_shared<pelmora::test::FakeQueryRunner>();
+        });
+    }
+    ~StartedApp() {
+        app.reset();
+        Pelmora::setDatabaseOpener({});
+        DatabaseHandle::shared().resetForTests();
+        pelmora::MobileUtil::instance().resetForTests();
+        pelmora::AppPaths::setStorageDir({});
+        pelmora::AppPaths::setAppDir({});
+    }
+    void start() {
+        app = std::make_unique<Pelmora>();
+        app->stage()->setEmulatedScreen(QSize(480, 800), 240.0);
+        app->start();
+    }
+    bool waitStarted() {
+        QSignalSpy started(app.get(), &Pelmora::started);
+        return Pelmora::instance == app.get() || started.wait(5000);
+    }
+    pelmora::MainNavi* menu() const { return app->skin()->mainNavi(); }
+};
+
+} // namespace
+
+TEST(Startup, FourPathsThroughProvisioning) {
+    struct Case {
+        const char* name;
+        bool flag;
+        bool workingCopy;
+        bool marker;
+        bool expectCopy;
+    };
+    const Case cases[] = {
+        {"first installation", false, false, false, true},
+        {"update without the flag, registered user", false, true, true, true},
+        {"normal start", true, true, true, false},
+        {"flag set but working copy gone", true, false, true, true},
+    };
+    pelmora::AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
+    const QByteArray shipped = readAll(Pelmora::shippedDatabasePath());
+    pelmora::AppPaths::setAppDir({});
+    ASSERT_FALSE(shipped.isEmpty()) << "the build tree ships assets/vrk.sqlite";
+    const QByteArray old = QByteArrayLiteral("old working copy");
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedApp s;
+        if (c.workingCopy) {
+            QFile f(Pelmora::workingCopyPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        if (c.flag)
+            QSettings(Pelmora::settingsPath(), QSettings::IniFormat)
+                .setValue(QStringLiteral("isVersion13"), true);
+        if (c.marker)
+            QFile(Pelmora::markerPath()).open(QIODevice::WriteOnly);
+
+        s.start();
+        // The marker is read during pre-initialisation, before the copy completes.
+        EXPECT_EQ(Pelmora::HAS_FIRST_ENTRY, c.marker);
+        // initDB while the copy runs leaves the opening to the copy's completion.
+        Pelmora::initDB();
+        EXPECT_EQ(s.openedContents.size(), c.expectCopy ? 0u : 1u);
+        ASSERT_TRUE(s.waitStarted());
+        QTRY_COMPARE(s.openedContents.size(), 1u);
+        Pelmora::initDB();
+        EXPECT_EQ(s.openedContents.size(), 1u) << "one opening whatever the number of calls";
+        EXPECT_EQ(s.openedContents[0], c.expectCopy ? shipped : old)
+            << "never opened before the copy completed";
+        EXPECT_TRUE(pelmora::ContentProvisioner::readVersionFlag(Pelmora::settingsPath()));
+
+        pelmora::MainNavi* menu = s.menu();
+        if (c.marker) {
+            EXPECT_TRUE(menu->isOpen());
+            EXPECT_EQ(menu->y(), 0);
+            EXPECT_EQ(Pelmora::NAV->length(), 0) << "a registered user starts at the menu";
+        } else {
+            ASSERT_EQ(Pelmora::NAV->length(), 1);
+            EXPECT_EQ(Pelmora::NAV->activeScreen()->objectName(), QStringLiteral("Welcome"));
+            EXPECT_FALSE(menu->isOpen());
+            QTRY_VERIFY(!menu->isSliding());
+            EXPECT_EQ(menu->y(), menu->hidePosition());
+        }
+        EXPECT_TRUE(s.recorder.alerts().empty());
+    }
+}
+
+TEST(Startup, AQueryIssuedDuringTheCopyRunsOnceTheDatabaseOpens) {
+    StartedApp s;
+    Pelmora::setDatabaseOpener({}); // the real database layer
+    s.start();
+    ASSERT_FALSE(DatabaseHandle::shared().isOpen()) << "the first start copies first";
+    std::vector<trelix::Value> results;
+    Pelmora::sqlite().setSuccessHandler([&](const trelix::Value& rows) { results.push_back(rows); });
+    Pelmora::sqlite().runQuery("SELECT count(*) AS n FROM sqlite_master");
+    QTRY_VERIFY(DatabaseHandle::shared().isOpen());
+    QTRY_COMPARE(results.size(), 1u);
+    ASSERT_TRUE(results[0].isList());
+    ASSERT_EQ(results[0].list().size(), 1u);
+    EXPECT_GT(results[0].at(0)["n"].toInt(), 0);
+}
+
+TEST(Startup, PhonesLockToPortraitAndTabletsFollowTheWindow) {
+    struct Case {
+        const char* name;
+        QSize pixels;
+        double dpi;
+        bool turnsToLandscape;
+    };
+    const Case cases[] = {{"phone", QSize(480, 800), 240.0, false},
+                          {"tablet", QSize(800, 1280), 160.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedApp s;
+        QFile(Pelmora::markerPath()).open(QIODevice::WriteOnly);
+        s.app = std::make_unique<Pelmora>();
+        s.app->stage()->setEmulatedScreen(c.pixels, c.dpi);
+        s.app->start();
+        ASSERT_TRUE(s.waitStarted());
+        EXPECT_EQ(s.app->stage()->rotateTo(platform::Stage::Orientation::Landscape), c.turnsToLandscape);
+        EXPECT_EQ(s.app->stage()->isPortrait(), !c.turnsToLandscape);
+    }
+}
