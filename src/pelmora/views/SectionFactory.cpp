@@ -2,6 +2,7 @@
 
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/SectionScreen.h"
+#include "pelmora/views/info/InfoView.h"
 
 #include <map>
 
@@ -25,7 +26,7 @@ std::map<Section, SectionFactory::Maker>& makers() {
         {Section::EAT, [] { return emptyScreen(Section::EAT); }},
         {Section::Recipes, [] { return emptyScreen(Section::Recipes); }},
         {Section::Calc, [] { return emptyScreen(Section::Calc); }},
-        {Section::Info, [] { return emptyScreen(Section::Info); }},
+        {Section::Info, [] { return new InfoView(); }},
     };
     return table;
 }

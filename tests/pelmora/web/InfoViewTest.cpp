@@ -3,14 +3,17 @@
 #include "FakeNativeWebView.h"
 #include "pelmora/BuildConfig.h"
 #include "pelmora/control/WebView.h"
+#include "pelmora/core/ShellFixture.h"
 #include "pelmora/util/AppPaths.h"
+#include "pelmora/views/MainButton.h"
+#include "pelmora/views/SectionFactory.h"
 #include "trelix/util/ManualRunLoop.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using pelmora::InfoView;
@@ -94,6 +97,34 @@ TEST_F(InformationScreen, ANewSizePlacesAFreshViewAndShowsIt) {
     EXPECT_EQ(view()->viewport(), QRect(0, 60, 640, 320)) << "the last size wins";
     EXPECT_TRUE(view()->isAttached());
     EXPECT_EQ(view()->loads.size(), 1) << "the new view reloads the kept page";
+}
+
+} // namespace
+
+namespace {
+
+TEST(InformationSection, TheMenusInfoButtonOpensTheScreenAndItsPage) {
+    QTemporaryDir storage;
+    pelmora::AppPaths::setStorageDir(storage.path());
+    WebView::resetForTests();
+    WebView::setViewFactory([] { return std::make_unique<FakeNativeWebView>(); });
+    {
+        pelmora::test::ShellFixture shell(QSize(480, 800), 160.0);
+        WebView::setStage(shell.stage.get());
+        shell.frames(20);
+        QTest::mouseClick(shell.menu()->button(pelmora::SectionFactory::Section::Info), Qt::LeftButton);
+        shell.frames(20);
+        auto* screen = dynamic_cast<InfoView*>(shell.navigator()->activeScreen());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(shell.menu()->isOpen());
+        shell.scope.loop.advance(InfoView::firstLoadDelayMs);
+        ASSERT_NE(WebView::nativeView(), nullptr);
+        EXPECT_EQ(WebView::nativeView()->viewport(), shell.stage->rectOnStage(screen));
+        EXPECT_TRUE(WebView::address().endsWith(QStringLiteral("/inf.html")));
+        WebView::resetForTests();
+    }
+    WebView::setViewFactory({});
+    pelmora::AppPaths::setStorageDir({});
 }
 
 } // namespace

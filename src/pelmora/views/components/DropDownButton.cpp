@@ -35,7 +35,7 @@ DropDownButton::DropDownButton(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     text_->setObjectName(QStringLiteral("dropDownText"));
-    text_->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+    text_->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent; font-size: 16px;"));
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 10, 0);
@@ -73,7 +73,7 @@ QSize DropDownButton::sizeHint() const {
 
 void DropDownButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor fill = Color::of(isDown() ? Color::DARK_BLUE : Color::BLUE);
+    const QColor fill = Color::of(isDown() ? Color::BLUE : Color::DARK_BLUE);
     QPen pen(borderColor_);
     pen.setWidth(borderWeight_); // 0 is the cosmetic, thinnest line
     pen.setJoinStyle(Qt::MiterJoin);

@@ -17,9 +17,9 @@ QPushButton* button(const QString& text, bool primary) {
     b->setMinimumHeight(48);
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(
-        primary ? QStringLiteral("QPushButton { background: #00ACD9; color: #FFFFFF; border: none; "
+        primary ? QStringLiteral("QPushButton { background: #045090; color: #FFFFFF; border: none; "
                                  "border-radius: 8px; font-size: 18px; font-weight: bold; }"
-                                 "QPushButton:pressed { background: #045090; }")
+                                 "QPushButton:pressed { background: #00ACD9; }")
                 : QStringLiteral("QPushButton { background: transparent; color: #045090; border: none; "
                                  "font-size: 16px; text-decoration: underline; }"));
     return b;

@@ -27,9 +27,12 @@ InfoView::InfoView(QWidget* parent) : SectionScreen(QStringLiteral("Informaçõe
 
     if (Pelmora::instance && Pelmora::instance->skin() && Pelmora::instance->skin()->actionbarSkin())
         Pelmora::instance->skin()->actionbarSkin()->setBackground(QStringLiteral("info"));
-    if (Pelmora::NAV && Pelmora::NAV->actionBar())
-        Pelmora::NAV->actionBar()->titleLabel()->setStyleSheet(
-            QStringLiteral("color: %1;").arg(Color::of(Color::LIGHT_BLUE).name()));
+    if (Pelmora::NAV && Pelmora::NAV->actionBar() && Pelmora::NAV->actionBar()->titleLabel()) {
+        QLabel* title = Pelmora::NAV->actionBar()->titleLabel();
+        QPalette colours = title->palette();
+        colours.setColor(QPalette::WindowText, Color::of(Color::LIGHT_BLUE));
+        title->setPalette(colours);
+    }
 
     pagePath_ = HTML::saveHTML(InfoHTML::text(), QStringLiteral("inf.html"));
     QPointer<InfoView> self(this);

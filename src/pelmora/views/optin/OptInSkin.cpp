@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace pelmora {
@@ -14,11 +15,14 @@ OptInSkin::OptInSkin(QWidget* parent)
       button_(new QPushButton(QStringLiteral("Aceito"))) {
     background_->setObjectName(QStringLiteral("background"));
     textPanel_->setObjectName(QStringLiteral("textPanel"));
-    textPanel_->setStyleSheet(
-        QStringLiteral("#textPanel { background: rgba(255, 255, 255, 220); border-radius: 10px; }"));
+    textPanel_->setStyleSheet(QStringLiteral("#textPanel { background: #FFFFFF; border-radius: 10px; }"));
     auto* panel = new QVBoxLayout(textPanel_);
     panel->setContentsMargins(18, 14, 18, 8);
     panel->addWidget(lbl_);
+    textPanel_->setAttribute(Qt::WA_StyledBackground);
+    QFont text = lbl_->font();
+    text.setPixelSize(16);
+    lbl_->document()->setDefaultFont(text);
     lbl_->setObjectName(QStringLiteral("lbl"));
     lbl_->setAccessibleName(QStringLiteral("Condições de uso"));
     button_->setObjectName(QStringLiteral("btnAccept"));
@@ -28,9 +32,9 @@ OptInSkin::OptInSkin(QWidget* parent)
     button_->setIcon(QIcon(ComponentPictures::pixmap(QStringLiteral("CheckMarkWhite"), QSize(28, 28))));
     button_->setIconSize(QSize(28, 28));
     button_->setStyleSheet(
-        QStringLiteral("QPushButton { background: #00ACD9; color: #FFFFFF; border: none; "
+        QStringLiteral("QPushButton { background: #045090; color: #FFFFFF; border: none; "
                        "border-radius: 8px; font-size: 18px; font-weight: bold; padding: 0 28px; }"
-                       "QPushButton:pressed { background: #045090; }"));
+                       "QPushButton:pressed { background: #00ACD9; }"));
 }
 
 } // namespace pelmora

@@ -23,7 +23,7 @@ WelcomePhoneSkin::WelcomePhoneSkin(QWidget* parent) : WelcomeSkin(parent) {
     column->setContentsMargins(24, 150, 24, 32);
     column->setSpacing(20);
     column->addWidget(lbl2_);
-    column->addWidget(lbl_);
+    column->addWidget(textBox_);
     column->addWidget(button_, 0, Qt::AlignHCenter);
     column->addStretch(1);
     scroller->setWidget(content);

@@ -4,13 +4,24 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
 
 namespace pelmora {
 
 WelcomeSkin::WelcomeSkin(QWidget* parent)
-    : QWidget(parent), background_(new QWidget(this)), lbl_(new TextArea), lbl2_(new QLabel),
-      button_(new QPushButton(QStringLiteral("Entrar"))) {
+    : QWidget(parent), background_(new QWidget(this)), textBox_(new QWidget), lbl_(new TextArea),
+      lbl2_(new QLabel), button_(new QPushButton(QStringLiteral("Entrar"))) {
     background_->setObjectName(QStringLiteral("background"));
+    textBox_->setObjectName(QStringLiteral("textBox"));
+    textBox_->setAttribute(Qt::WA_StyledBackground);
+    textBox_->setStyleSheet(QStringLiteral("#textBox { background: #FFFFFF; border-radius: 10px; }"));
+    auto* box = new QVBoxLayout(textBox_);
+    box->setContentsMargins(18, 14, 18, 10);
+    box->addWidget(lbl_);
+    QFont text = lbl_->font();
+    text.setPixelSize(16);
+    lbl_->document()->setDefaultFont(text);
     lbl_->setObjectName(QStringLiteral("lbl"));
     lbl_->setAccessibleName(QStringLiteral("Boas-vindas"));
     lbl2_->setObjectName(QStringLiteral("lbl2"));
@@ -22,9 +33,9 @@ WelcomeSkin::WelcomeSkin(QWidget* parent)
     button_->setCursor(Qt::PointingHandCursor);
     button_->setMinimumHeight(48);
     button_->setStyleSheet(
-        QStringLiteral("QPushButton { background: #00ACD9; color: #FFFFFF; border: none; "
+        QStringLiteral("QPushButton { background: #045090; color: #FFFFFF; border: none; "
                        "border-radius: 8px; font-size: 18px; font-weight: bold; padding: 0 32px; }"
-                       "QPushButton:pressed { background: #045090; }"));
+                       "QPushButton:pressed { background: #00ACD9; }"));
 }
 
 } // namespace pelmora

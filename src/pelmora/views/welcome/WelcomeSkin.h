@@ -23,6 +23,8 @@ public:
 
 protected:
     QWidget* background_;
+    // White panel that holds the text area, so the blue text reads well over the drawing.
+    QWidget* textBox_;
     TextArea* lbl_;
     QLabel* lbl2_;
     QAbstractButton* button_;

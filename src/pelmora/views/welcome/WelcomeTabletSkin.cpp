@@ -16,7 +16,7 @@ WelcomeTabletSkin::WelcomeTabletSkin(QWidget* parent) : WelcomeSkin(parent), gro
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(28);
     column->addWidget(lbl2_);
-    column->addWidget(lbl_);
+    column->addWidget(textBox_);
     column->addWidget(button_, 0, Qt::AlignHCenter);
 }
 
