@@ -38,6 +38,7 @@ QSize Background::drawingArea() const {
 }
 
 void Background::layoutPictures() {
+    ++layouts_;
     area_ = drawingArea();
     const int w = area_.width();
     const int h = area_.height();

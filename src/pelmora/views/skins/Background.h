@@ -29,8 +29,9 @@ public:
     QRect bannerRect() const { return banner_; }
     QRect stripRect() const { return strip_; }
     QRect titleRect() const { return title_; }
-    // The size of the drawing area the layout used.
+    // The size of the drawing area the layout used, and how many layouts have run.
     QSize areaSize() const { return area_; }
+    int layoutCount() const { return layouts_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +53,7 @@ private:
     QSize area_;
     QPointer<platform::Stage> stage_;
     int pendingLayout_ = -1;
+    int layouts_ = 0;
 };
 
 } // namespace pelmora
