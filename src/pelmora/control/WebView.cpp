@@ -2,6 +2,7 @@
 
 #include "pelmora/control/DesktopWebView.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -17,6 +18,11 @@ namespace pelmora {
 namespace {
 
 struct State {
+    ~State() {
+        // At process exit after the application object is gone no widget may be deleted any more.
+        if (!QCoreApplication::instance())
+            (void)view.release();
+    }
     QPointer<QWidget> stage;
     std::unique_ptr<NativeWebView> view;
     std::optional<QString> address;

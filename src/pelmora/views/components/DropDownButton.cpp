@@ -53,7 +53,8 @@ void DropDownButton::setLabel(const QString& label) {
         return;
     text_->setText(label);
     setText(label);
-    setAccessibleName(label);
+    // The host names the control ("Estado"); the value shown is its description.
+    setAccessibleDescription(label);
     Q_EMIT labelChanged(label);
 }
 

@@ -37,7 +37,9 @@ FirstEntrySkin::FirstEntrySkin(QWidget* parent)
     inpEmail_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     dropDownStates_->setObjectName(QStringLiteral("dropDownStates"));
     dropDownRegistrationTypes_->setObjectName(QStringLiteral("dropDownRegistrationTypes"));
+    dropDownStates_->setAccessibleName(QStringLiteral("Estado"));
     dropDownStates_->setToolTip(QStringLiteral("Estado"));
+    dropDownRegistrationTypes_->setAccessibleName(QStringLiteral("Tipo de registro"));
     dropDownRegistrationTypes_->setToolTip(QStringLiteral("Tipo de registro"));
 
     auto* column = new QVBoxLayout(fields_);
