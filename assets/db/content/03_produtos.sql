@@ -281,7 +281,7 @@ INSERT INTO tbProduto (cd_produto, nm_produto, qt_kcal_ml, qt_prot_ml, qt_ml_tot
     '<p><img src="nutrivez_pulmo_15.jpg" align="right" hspace="10" vspace="10" width="150" alt="Nutrivez Pulmo 1.5" /><b>Nutrivez Pulmo 1.5</b></p>
 <p>Fórmula hipercalórica com alto teor de lipídios e menor teor de carboidratos, que reduz a produção de CO2 e o trabalho respiratório.</p>
 <ul>
-<li>55% das calorias provenientes de lipídios.</li>
+<li>56% das calorias provenientes de lipídios.</li>
 <li>Antioxidantes (vitaminas C e E, selênio).</li>
 <li>Isenta de lactose e glúten.</li>
 </ul>
@@ -434,7 +434,7 @@ INSERT INTO tbProduto (cd_produto, nm_produto, qt_kcal_ml, qt_prot_ml, qt_ml_tot
 <tr><th>Nutriente</th><th>100 mL</th></tr>
 <tr><td>Valor energético (kcal)</td><td align="right">125</td></tr>
 <tr><td>Carboidratos (g)</td><td align="right">15,5</td></tr>
-<tr><td>Proteínas (g)</td><td align="right">6,2</td></tr>
+<tr><td>Proteínas (g)</td><td align="right">6,25</td></tr>
 <tr><td>Gorduras totais (g)</td><td align="right">4,2</td></tr>
 <tr><td>Gorduras saturadas (g)</td><td align="right">1,1</td></tr>
 <tr><td>Fibras alimentares (g)</td><td align="right">0,0</td></tr>
@@ -688,7 +688,7 @@ INSERT INTO tbProduto (cd_produto, nm_produto, qt_kcal_ml, qt_prot_ml, qt_ml_tot
 <li>Com fibras.</li>
 <li>Sabor baunilha.</li>
 </ul>
-<p>Apresentação: frasco plástico de 200 mL. Sabores: baunilha.</p>
+<p>Apresentação: frasco plástico de 200 mL. Sabor: baunilha.</p>
 <p>Fabricado por Vezozi Nutrição.</p>',
     '<p>Indicado para:</p>
 <ul>
@@ -1314,7 +1314,7 @@ INSERT INTO tbProduto (cd_produto, nm_produto, qt_kcal_ml, qt_prot_ml, qt_ml_tot
     152, 'Vitavez Mais 1.5 Coco', 1.5, 6.0, 200, 'vitavez_mais_15_coco.jpg', 1737, 'N',
     '<p><img src="vitavez_mais_15_coco.jpg" align="right" hspace="10" vspace="10" width="150" alt="Vitavez Mais 1.5 Coco" /><b>Vitavez Mais 1.5 Coco</b></p>
 <p>Sabor coco do suplemento oral hipercalórico. Sabor descontinuado.</p>
-<p>Apresentação: frasco plástico de 200 mL. Sabores: coco.</p>
+<p>Apresentação: frasco plástico de 200 mL. Sabor: coco.</p>
 <p>Fabricado por Vezozi Nutrição.</p>',
     NULL,
     NULL,

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -20,6 +21,21 @@ const std::string assetsDir = PELMORA_BUILD_DIR "/assets";
 
 std::int32_t idOf(const trelix::Object& row, const char* column = "id") {
     return static_cast<std::int32_t>(row.get(column).toInt());
+}
+
+// The number in the row of a nutrition table whose first cell is the given label (decimal comma),
+// or -1 when the row is missing.
+double tableCell(const std::string& table, const std::string& label) {
+    const std::string head = "<td>" + label + "</td><td align=\"right\">";
+    const std::size_t at = table.find(head);
+    if (at == std::string::npos) {
+        return -1;
+    }
+    std::string number = table.substr(at + head.size(), table.find('<', at + head.size()) - at - head.size());
+    std::replace(number.begin(), number.end(), ',', '.');
+    double value = -1; // from_chars reads the point whatever the process locale
+    const auto end = number.data() + number.size();
+    return std::from_chars(number.data(), end, value).ptr == end ? value : -1;
 }
 
 class ShippedContentTest : public ::testing::Test {
@@ -133,6 +149,15 @@ TEST_F(ShippedContentTest, EveryProductCarriesItsDensityProteinAndSections) {
         for (const char* section : {"dc_produto", "dc_info_nutri"}) {
             EXPECT_FALSE(p.get(section).toText().empty()) << name << " " << section;
         }
+        // The phone lists every section that is not null, so a present section must have text.
+        for (const char* section : {"dc_indicacao", "dc_conservacao", "dc_modo_uso"}) {
+            EXPECT_TRUE(p.get(section).isNull() || !p.get(section).toText().empty())
+                << name << " " << section;
+        }
+        // The page's table per 100 mL must show the energy and protein that the calculator uses.
+        const std::string table = p.get("dc_info_nutri").toText();
+        EXPECT_DOUBLE_EQ(tableCell(table, "Valor energético (kcal)"), kcal * 100) << name;
+        EXPECT_DOUBLE_EQ(tableCell(table, "Proteínas (g)"), prot) << name;
     }
     for (double d : {1.0, 1.2, 1.3, 1.5, 2.0}) {
         EXPECT_EQ(densities.count(d), 1u) << "no active product of " << d << " kcal/mL";
