@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
+#include "platform/StyleName.h"
 #include "support/RecordingNotification.h"
 
 #include <QDir>
@@ -150,15 +151,16 @@ TEST(Startup, AQueryIssuedDuringTheCopyRunsOnceTheDatabaseOpens) {
     EXPECT_GT(results[0].at(0)["n"].toInt(), 0);
 }
 
-TEST(Startup, PhonesLockToPortraitAndTabletsFollowTheWindow) {
+TEST(Startup, TheStyleNameFollowsTheFormFactorAndOnlyPhonesLockToPortrait) {
     struct Case {
         const char* name;
         QSize pixels;
         double dpi;
         bool turnsToLandscape;
+        const char* styleName;
     };
-    const Case cases[] = {{"phone", QSize(480, 800), 240.0, false},
-                          {"tablet", QSize(800, 1280), 160.0, true}};
+    const Case cases[] = {{"phone", QSize(480, 800), 240.0, false, "lnx phone"},
+                          {"tablet", QSize(800, 1280), 160.0, true, "lnx tablet"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartedApp s;
@@ -167,6 +169,7 @@ TEST(Startup, PhonesLockToPortraitAndTabletsFollowTheWindow) {
         s.app->stage()->setEmulatedScreen(c.pixels, c.dpi);
         s.app->start();
         ASSERT_TRUE(s.waitStarted());
+        EXPECT_EQ(platform::StyleName::current(), QString::fromUtf8(c.styleName));
         EXPECT_EQ(s.app->stage()->rotateTo(platform::Stage::Orientation::Landscape), c.turnsToLandscape);
         EXPECT_EQ(s.app->stage()->isPortrait(), !c.turnsToLandscape);
     }
