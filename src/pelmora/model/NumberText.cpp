@@ -10,8 +10,12 @@ const QString kNotANumber = QStringLiteral("--");
 }
 
 double NumberText::roundHalfUp(double x) {
-    // Adding 0.0 turns a negative zero into zero, so "-0" is never written.
-    return std::floor(x + 0.5) + 0.0;
+    // Compares the fraction instead of adding 0.5 first: that sum itself rounds, and would take
+    // 0.49999999999999994 or a large odd integer up. Adding 0.0 turns a negative zero into zero.
+    double r = std::floor(x);
+    if (x - r >= 0.5)
+        r += 1.0;
+    return r + 0.0;
 }
 
 QString NumberText::whole(double x) {
