@@ -1,5 +1,7 @@
 #include "trelix/util/StringUtil.h"
 
+#include "trelix/util/DateUtil.h"
+
 #include <algorithm>
 #include <array>
 
@@ -329,10 +331,8 @@ std::string StringUtil::getAddressbarString(std::string_view text) {
     replaceFirstOf(s, U"º", U"-");
     std::erase(s, U'.');
     s = replaceAll(s, U"--", U"-");
-    for (char32_t& c : s)
-        if (c >= U'A' && c <= U'Z')
-            c = c - U'A' + U'a';
-    return fromCodePoints(s);
+    // Capitals the folding left (Ł, Œ, Š ...) are lowered as well, not only the plain letters.
+    return DateUtil::toLower(fromCodePoints(s));
 }
 
 std::string StringUtil::mergeToPath(const std::vector<std::string>& pieces, std::optional<bool> closing) {

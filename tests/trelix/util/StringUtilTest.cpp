@@ -50,6 +50,8 @@ TEST(StringUtil, AccentFoldingFirstOccurrenceVersusEvery) {
     EXPECT_EQ(StringUtil::removeEmphasis("Maçã e mamão"), "Maca e mamão");
     EXPECT_EQ(StringUtil::removeEmphasis("ÀÉÎÕÜÇÑ àéîõüçñ ÿÝ"), "AEIOUCN aeioucn yY");
     EXPECT_EQ(StringUtil::getAddressbarString("  Maçã e Mamão  "), "maca-e-mamao");
+    // Capitals outside the folding table come out in lower case too.
+    EXPECT_EQ(StringUtil::getAddressbarString("ŁÓDŹ Œuvre"), "łodź-œuvre");
     // Only the first blank and the first of each separator become "_".
     EXPECT_EQ(StringUtil::cleanString("Straße com açúcar/1°+2*"), "Strasse_com acucar_1__2_");
     EXPECT_EQ(StringUtil::getAddressbarString("Nº 1, Rua São João; 50% & mais."),
