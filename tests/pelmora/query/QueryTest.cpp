@@ -57,14 +57,16 @@ TEST_F(QueryTest, ListQueriesSelectFilterAndOrderAsTheScreensExpect) {
         {"catalogue products of a calculator-only situation", Query::getClinicSituationSelected(1), {}},
         // Brands: active, linked, once each; products once per link.
         {"brands", Query::getProductBrand(), {"Alta Marca", "Marca Ativa"}},
-        {"products of a brand", Query::getProductBrandSelected(50), {"Delta", "Delta", "Eta"}},
+        {"products of a brand", Query::getProductBrandSelected(50), {"Capa", "Delta", "Delta", "Eta"}},
         // Nutrition categories: the seven ids, top level, active; products exactly two levels below.
         {"nutrition categories", Query::getNutritionCategory(), {"Dietas Especiais", "Enteral"}},
-        {"products of a nutrition category", Query::getNutritionCategorySelected(1710), {"Delta", "Eta"}},
+        {"products of a nutrition category",
+         Query::getNutritionCategorySelected(1710),
+         {"Capa", "Delta", "Eta"}},
         {"products of a second-level category", Query::getNutritionCategorySelected(20), {}},
         {"all products",
          Query::getAllProducts(),
-         {"Alfa", "Beta", "Delta", "Eta", "Gama Sem Categoria", "Zeta Raiz"}},
+         {"Alfa", "Beta", "Capa", "Delta", "Eta", "Gama Sem Categoria", "Zeta Raiz"}},
         // Recipes: categories with active recipes whatever their own flag; types with active recipes.
         {"recipe categories", Query::getRecipes(), {"Bebidas", "Sobremesas"}},
         {"recipe types of a category", Query::getBrandRecipeSelected(60), {"Doce"}},

@@ -32,10 +32,12 @@ INSERT INTO tbProduto (cd_produto, nm_produto, dc_produto, dc_indicacao, qt_kcal
     (4, 'Inativo', '<p>Inativo</p>', '<p>Uso</p>', 1.2, 5.0, 1000, 'inativo.jpg', 30, 'N'),
     (5, 'Gama Sem Categoria', '<p>Gama</p>', NULL, 1.3, 5.2, 1000, 'gama.jpg', NULL, 'S'),
     (6, 'Zeta Raiz', '<p>Zeta</p>', NULL, 1.25, 6.25, 1000, 'zeta.jpg', 99, 'S'),
-    (7, 'Eta', '<p>Eta</p>', NULL, 1.0, 3.8, 1000, 'eta.jpg', 30, 'S');
+    (7, 'Eta', '<p>Eta</p>', NULL, 1.0, 3.8, 1000, 'eta.jpg', 30, 'S'),
+    -- Last by id and by link, first by name: the product lists must sort by name.
+    (8, 'Capa', '<p>Capa</p>', NULL, 1.0, 4.0, 1000, 'capa.jpg', 30, 'S');
 
 INSERT INTO tbCategoriaProduto (cd_categoria, cd_produto) VALUES
-    (50, 1), (50, 1), (50, 4), (50, 7), (51, 2), (53, 3);
+    (50, 1), (50, 1), (50, 4), (50, 7), (51, 2), (53, 3), (50, 8);
 
 -- Situation 1 has calculator links only, 2 catalogue links only, 3 both, 4 none.
 INSERT INTO tbSituacaoClinica (cd_situacao_clinica, dc_situacao_clinica) VALUES
