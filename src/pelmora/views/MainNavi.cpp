@@ -30,16 +30,16 @@ public:
 
     void start(QWidget* panel, int y, std::function<void()> onArrived) {
         stop();
-        trelix::TweenSpec spec;
-        spec.properties.set("y", trelix::Value(static_cast<double>(y)));
+        trelix::TweenSpec motion;
+        motion.properties.set("y", trelix::Value(static_cast<double>(y)));
         auto arrived = std::make_shared<bool>(false);
         arrived_ = arrived;
-        spec.onComplete = [arrived, onArrived = std::move(onArrived)] {
+        motion.onComplete = [arrived, onArrived = std::move(onArrived)] {
             *arrived = true;
             if (onArrived)
                 onArrived();
         };
-        tween_ = trelix::Tween::doTween(std::make_shared<platform::WidgetTweenTarget>(panel), std::move(spec),
+        tween_ = trelix::Tween::doTween(std::make_shared<platform::WidgetTweenTarget>(panel), std::move(motion),
                                         MainNavi::slideFrames);
     }
     void stop() {
