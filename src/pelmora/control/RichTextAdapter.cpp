@@ -1,7 +1,6 @@
 #include "pelmora/control/RichTextAdapter.h"
 
 #include <QRegularExpression>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -64,19 +63,6 @@ QString removeAttribute(const QString& tag, const QString& name) {
     return out.remove(re);
 }
 
-// Adds declarations to the tag's style attribute, creating it when missing.
-QString addStyle(const QString& tag, const QString& declarations) {
-    const QString existing = attributeValue(tag, QStringLiteral("style"));
-    QString out = removeAttribute(tag, QStringLiteral("style"));
-    QString style = existing.trimmed();
-    if (!style.isEmpty() && !style.endsWith(QLatin1Char(';')))
-        style += QLatin1Char(';');
-    style += declarations;
-    const qsizetype end = out.endsWith(QLatin1String("/>")) ? out.size() - 2 : out.size() - 1;
-    out.insert(end, QStringLiteral(" style=\"%1\"").arg(style.toHtmlEscaped()));
-    return out;
-}
-
 QString adaptImage(const QString& tag, int availableWidth) {
     QString out = tag;
     static const RE percent(QStringLiteral(R"re(^\s*(\d+(?:\.\d+)?)\s*%\s*$)re"));
@@ -89,17 +75,32 @@ QString adaptImage(const QString& tag, int availableWidth) {
         const qsizetype end = out.endsWith(QLatin1String("/>")) ? out.size() - 2 : out.size() - 1;
         out.insert(end, QStringLiteral(" width=\"%1\"").arg(pixels));
     }
-    QStringList margins;
     bool ok = false;
-    const int h = attributeValue(out, QStringLiteral("hspace")).toInt(&ok);
-    if (ok && h > 0)
-        margins << QStringLiteral("margin-left:%1px;margin-right:%1px;").arg(h);
-    const int v = attributeValue(out, QStringLiteral("vspace")).toInt(&ok);
-    if (ok && v > 0)
-        margins << QStringLiteral("margin-top:%1px;margin-bottom:%1px;").arg(v);
+    int h = attributeValue(out, QStringLiteral("hspace")).toInt(&ok);
+    h = ok ? std::max(0, h) : 0;
+    int v = attributeValue(out, QStringLiteral("vspace")).toInt(&ok);
+    v = ok ? std::max(0, v) : 0;
     out = removeAttribute(removeAttribute(out, QStringLiteral("hspace")), QStringLiteral("vspace"));
-    if (!margins.isEmpty())
-        out = addStyle(out, margins.join(QString()));
+    const QString source = attributeValue(out, QStringLiteral("src"));
+    if ((h == 0 && v == 0) || source.isEmpty() || source.contains(QLatin1Char('#')))
+        return out;
+    // The engine ignores every margin of a picture, so the page widget draws the space into the
+    // picture itself: the fragment names the space and the width the picture is shown at.
+    const int shownWidth = attributeValue(out, QStringLiteral("width")).toInt(&ok);
+    const int width = ok ? shownWidth : 0;
+    const int shownHeight = attributeValue(out, QStringLiteral("height")).toInt(&ok);
+    const int height = ok ? shownHeight : 0;
+    out =
+        removeAttribute(removeAttribute(removeAttribute(out, QStringLiteral("src")), QStringLiteral("width")),
+                        QStringLiteral("height"));
+    QString extra = QStringLiteral(" src=\"%1#%2\"")
+                        .arg(source.toHtmlEscaped(), RichTextAdapter::spaceFragment(h, v, width, height));
+    if (width > 0)
+        extra += QStringLiteral(" width=\"%1\"").arg(width + 2 * h);
+    if (height > 0)
+        extra += QStringLiteral(" height=\"%1\"").arg(height + 2 * v);
+    const qsizetype end = out.endsWith(QLatin1String("/>")) ? out.size() - 2 : out.size() - 1;
+    out.insert(end, extra);
     return out;
 }
 
@@ -110,6 +111,22 @@ int pixels(const QString& declarations, const QString& property) {
 }
 
 } // namespace
+
+QString RichTextAdapter::spaceFragment(int h, int v, int width, int height) {
+    return QStringLiteral("space=%1,%2,%3,%4").arg(h).arg(v).arg(width).arg(height);
+}
+
+bool RichTextAdapter::parseSpaceFragment(const QString& fragment, int& h, int& v, int& width, int& height) {
+    static const RE form(QStringLiteral("^space=(\\d+),(\\d+),(\\d+),(\\d+)$"));
+    const auto m = form.match(fragment);
+    if (!m.hasMatch())
+        return false;
+    h = m.captured(1).toInt();
+    v = m.captured(2).toInt();
+    width = m.captured(3).toInt();
+    height = m.captured(4).toInt();
+    return true;
+}
 
 int RichTextAdapter::contentSidePadding(const QString& html) {
     static const RE rule(QStringLiteral(R"re(#content\s*\{([^{}]*)\})re"), RE::CaseInsensitiveOption);

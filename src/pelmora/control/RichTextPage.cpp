@@ -1,12 +1,32 @@
 #include "pelmora/control/RichTextPage.h"
 
+#include "pelmora/control/RichTextAdapter.h"
+
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 namespace pelmora {
+
+namespace {
+// The picture inside a transparent border that shows as h/v pixels at the size the page gives it.
+QImage withSpace(const QImage& picture, int h, int v, int width, int height) {
+    const double sx = width > 0 ? static_cast<double>(width) / picture.width() : 1.0;
+    const double sy = height > 0 ? static_cast<double>(height) / picture.height() : sx;
+    const int padX = static_cast<int>(std::lround(h / sx));
+    const int padY = static_cast<int>(std::lround(v / sy));
+    QImage spaced(picture.width() + 2 * padX, picture.height() + 2 * padY,
+                  QImage::Format_ARGB32_Premultiplied);
+    spaced.fill(Qt::transparent);
+    QPainter painter(&spaced);
+    painter.drawImage(padX, padY, picture);
+    return spaced;
+}
+} // namespace
 
 RichTextPage::RichTextPage(QWidget* parent) : QTextBrowser(parent) {
     setObjectName(QStringLiteral("webView"));
@@ -38,6 +58,9 @@ QVariant RichTextPage::loadResource(int type, const QUrl& name) {
             QImage picture(resolved.toLocalFile());
             if (picture.isNull())
                 return {};
+            int h = 0, v = 0, width = 0, height = 0;
+            if (RichTextAdapter::parseSpaceFragment(resolved.fragment(), h, v, width, height))
+                return withSpace(picture, h, v, width, height);
             return picture;
         }
         return {};

@@ -17,6 +17,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -108,7 +109,8 @@ TEST_F(DesktopView, PercentPictureWidthIsShownInPixelsAndTheFileIsLeftAsWritten)
     showPage(QStringLiteral("<img src=\"verde.png\" width=\"50%\" hspace=\"8\"/>"), QRect(0, 0, 380, 500));
     const auto widths = pictureWidths(page()->document());
     ASSERT_EQ(widths.size(), 1u);
-    const double expected = 0.5 * (page()->availableTextWidth() - 100); // the page's side padding
+    // Half the text width (the page's side padding taken off), plus the hspace drawn on each side.
+    const double expected = 0.5 * (page()->availableTextWidth() - 100) + 2 * 8;
     EXPECT_NEAR(widths[0], expected, 1.0);
 
     QFile file(path);
@@ -116,6 +118,34 @@ TEST_F(DesktopView, PercentPictureWidthIsShownInPixelsAndTheFileIsLeftAsWritten)
     const QByteArray written = file.readAll();
     EXPECT_TRUE(written.contains("width=\"50%\" hspace=\"8\""));
     EXPECT_TRUE(written.contains("padding-left:50px;"));
+}
+
+// Rightmost column and top row of the picture's green in what the view shows.
+QPoint pictureCorner(const QImage& shot) {
+    QPoint corner(-1, shot.height());
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == QColor(0, 200, 0)) {
+                corner.setX(std::max(corner.x(), x));
+                corner.setY(std::min(corner.y(), y));
+            }
+    return corner;
+}
+
+TEST_F(DesktopView, AFloatingPictureKeepsItsSpaceAroundIt) {
+    const QString text = QStringLiteral("Texto de teste que corre ao lado da figura. ").repeated(8);
+    showPage(QStringLiteral("<p><img src=\"verde.png\" align=\"right\" width=\"40\"/>%1</p>").arg(text),
+             QRect(0, 0, 380, 500));
+    const QPoint tight = pictureCorner(WebView::getBitmapData());
+    showPage(QStringLiteral(
+                 "<p><img src=\"verde.png\" align=\"right\" hspace=\"20\" vspace=\"15\" width=\"40\"/>%1</p>")
+                 .arg(text),
+             QRect(0, 0, 380, 500));
+    const QPoint spaced = pictureCorner(WebView::getBitmapData());
+    ASSERT_GE(tight.x(), 0);
+    ASSERT_GE(spaced.x(), 0);
+    EXPECT_NEAR(tight.x() - spaced.x(), 20, 3) << "hspace keeps the picture off the right edge";
+    EXPECT_NEAR(spaced.y() - tight.y(), 15, 3) << "vspace keeps it off the top";
 }
 
 TEST_F(DesktopView, TappingASecureLinkOpensTheBrowserAndKeepsThePage) {
@@ -142,16 +172,18 @@ TEST(RichTextAdapter, RewritesWhatTheEngineCannotDraw) {
     const Case cases[] = {
         {"<img src=\"a.jpg\" width=\"100%\" height=\"30%\">", 300, "<img src=\"a.jpg\" width=\"300\">"},
         {"<img src='a.jpg' width='25%'/>", 400, "<img src='a.jpg' width=\"100\"/>"},
-        {"<img src=\"a.jpg\" width=\"120\" vspace=\"4\">", 300,
-         "<img src=\"a.jpg\" width=\"120\" style=\"margin-top:4px;margin-bottom:4px;\">"},
+        {"<img src=\"a.jpg?7\" width=\"120\" vspace=\"4\">", 300,
+         "<img src=\"a.jpg?7#space=0,4,120,0\" width=\"120\">"},
+        {"<img src=\"a.jpg\" align=\"right\" hspace=\"10\" vspace=\"6\" width=\"150\" />", 300,
+         "<img align=\"right\"  src=\"a.jpg#space=10,6,150,0\" width=\"170\"/>"},
         {"<style>#content { padding-left:30px; } td { padding:2px; }</style>", 300,
          "<style>#content { margin-left:30px; } td { padding:2px; }</style>"},
         {"<div style=\"padding:5px\">x</div>", 300, "<div style=\"margin:5px\">x</div>"},
         {"<p>width=\"50%\" fica como texto</p>", 300, "<p>width=\"50%\" fica como texto</p>"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(pelmora::RichTextAdapter::adapt(QString::fromUtf8(c.html), c.width),
-                  QString::fromUtf8(c.expected))
+        EXPECT_EQ(pelmora::RichTextAdapter::adapt(QString::fromUtf8(c.html), c.width).toStdString(),
+                  c.expected)
             << c.html;
 }
 
