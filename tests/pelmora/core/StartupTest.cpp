@@ -1,12 +1,15 @@
 #include "FakeQueryRunner.h"
+#include "ManualLoopScope.h"
 #include "pelmora/Pelmora.h"
 #include "pelmora/control/ContentProvisioner.h"
 #include "pelmora/control/DatabaseHandle.h"
 #include "pelmora/control/SQLiteQueryRunner.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/MobileUtil.h"
+#include "pelmora/views/MainButton.h"
 #include "pelmora/views/MainNavi.h"
 #include "pelmora/views/skins/BackgroundSkin.h"
+#include "platform/ActionBar.h"
 #include "platform/Screen.h"
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
@@ -173,4 +176,39 @@ TEST(Startup, TheStyleNameFollowsTheFormFactorAndOnlyPhonesLockToPortrait) {
         EXPECT_EQ(s.app->stage()->rotateTo(platform::Stage::Orientation::Landscape), c.turnsToLandscape);
         EXPECT_EQ(s.app->stage()->isPortrait(), !c.turnsToLandscape);
     }
+}
+
+TEST(Startup, EverySectionButtonOpensItsScreenAndItsMenuButtonBringsTheMenuBack) {
+    using Section = pelmora::SectionFactory::Section;
+    struct Case {
+        Section section;
+        const char* title;
+    };
+    const Case cases[] = {{Section::Products, "Produtos"},    {Section::KVS, "KVS®"},
+                          {Section::EAT, "EAT - 10"},         {Section::Recipes, "Receitas"},
+                          {Section::Calc, "Calculadora TNE"}, {Section::Info, nullptr}};
+    pelmora::test::ManualLoopScope scope;
+    StartedApp s;
+    QFile(Pelmora::markerPath()).open(QIODevice::WriteOnly);
+    s.start();
+    ASSERT_TRUE(s.waitStarted());
+    pelmora::MainNavi* menu = s.menu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title ? c.title : "Info");
+        QTest::mouseClick(menu->button(c.section), Qt::LeftButton);
+        scope.loop.stepFrames(16);
+        ASSERT_EQ(Pelmora::NAV->length(), 1);
+        if (c.title) { // the information section brings its own screen
+            EXPECT_EQ(Pelmora::NAV->activeScreen()->title(), QString::fromUtf8(c.title));
+        }
+        EXPECT_EQ(menu->y(), menu->hidePosition());
+
+        auto* menuButton = Pelmora::NAV->actionBar()->findChild<QWidget*>(QStringLiteral("btnMenu"));
+        ASSERT_NE(menuButton, nullptr);
+        QTest::mouseClick(menuButton, Qt::LeftButton);
+        scope.loop.stepFrames(16);
+        EXPECT_EQ(menu->y(), 0);
+        EXPECT_EQ(Pelmora::NAV->length(), 0);
+    }
+    EXPECT_EQ(s.openedContents.size(), 1u);
 }
