@@ -31,6 +31,12 @@ void copyPicture(const QString& name, const QString& picturesFolder) {
     const QString from =
         AppPaths::appFile(QStringLiteral("assets/images_site/%1/%2").arg(picturesFolder, name));
     const QString to = AppPaths::storageFile(name);
+    // Only a shipped picture may replace a file of the storage directory: a name that is no picture
+    // of the folder (the working database, say) leaves the storage directory untouched.
+    if (!QFileInfo(from).isFile()) {
+        qCWarning(lcHtml) << "picture not copied: no such picture:" << from;
+        return;
+    }
     if (QFileInfo::exists(to) && !QFile::remove(to)) {
         qCWarning(lcHtml) << "picture not copied: the earlier copy could not be removed:" << name;
         return;

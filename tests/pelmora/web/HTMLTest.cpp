@@ -128,11 +128,12 @@ TEST_F(PageWriter, PictureNamesThatArePathsAreNeverCopied) {
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("x")))) << "nothing written outside storage";
 }
 
-TEST_F(PageWriter, MissingPictureStillWritesThePage) {
-    const QString path = HTML::create(QStringLiteral("<img src=\"falta.jpg\"/>"),
+TEST_F(PageWriter, MissingPictureStillWritesThePageAndLeavesStorageFilesAlone) {
+    writeFile(QDir(storage).filePath(QStringLiteral("vrk.sqlite")), "working copy");
+    const QString path = HTML::create(QStringLiteral("<img src=\"vrk.sqlite\"/>"),
                                       QStringLiteral("product.html"), QStringLiteral("produtos"));
-    EXPECT_TRUE(readAll(path).contains(QStringLiteral("falta.jpg?")));
-    EXPECT_EQ(storageFiles(), QStringList{QStringLiteral("product.html")});
+    EXPECT_TRUE(readAll(path).contains(QStringLiteral("vrk.sqlite?")));
+    EXPECT_EQ(readAll(QDir(storage).filePath(QStringLiteral("vrk.sqlite"))), QStringLiteral("working copy"));
 }
 
 } // namespace
