@@ -9,6 +9,7 @@
 #include "pelmora/views/SectionFactory.h"
 #include "trelix/util/ManualRunLoop.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -103,12 +104,12 @@ TEST_F(InformationScreen, ANewSizePlacesAFreshViewAndShowsIt) {
 
 namespace {
 
-TEST(InformationSection, TheMenusInfoButtonOpensTheScreenAndItsPage) {
+TEST(InformationSection, TheMenusInfoButtonOpensTheScreenAndItsPageUnlessTheMenuComesBackFirst) {
     QTemporaryDir storage;
     pelmora::AppPaths::setStorageDir(storage.path());
     WebView::resetForTests();
     WebView::setViewFactory([] { return std::make_unique<FakeNativeWebView>(); });
-    {
+    for (const bool menuFirst : {false, true}) {
         pelmora::test::ShellFixture shell(QSize(480, 800), 160.0);
         WebView::setStage(shell.stage.get());
         shell.frames(20);
@@ -117,10 +118,23 @@ TEST(InformationSection, TheMenusInfoButtonOpensTheScreenAndItsPage) {
         auto* screen = dynamic_cast<InfoView*>(shell.navigator()->activeScreen());
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(shell.menu()->isOpen());
+        if (menuFirst) {
+            // The menu button is tapped before the page is placed; the menu is still sliding up
+            // over the screen when the delay ends.
+            auto* menuButton = shell.navigator()->findChild<QAbstractButton*>(QStringLiteral("btnMenu"));
+            ASSERT_NE(menuButton, nullptr);
+            QTest::mouseClick(menuButton, Qt::LeftButton);
+            ASSERT_TRUE(shell.menu()->isOpen());
+        }
         shell.scope.loop.advance(InfoView::firstLoadDelayMs);
-        ASSERT_NE(WebView::nativeView(), nullptr);
-        EXPECT_EQ(WebView::nativeView()->viewport(), shell.stage->rectOnStage(screen));
-        EXPECT_TRUE(WebView::address().endsWith(QStringLiteral("/inf.html")));
+        if (menuFirst) {
+            EXPECT_EQ(WebView::nativeView(), nullptr) << "no page over the menu";
+            EXPECT_FALSE(WebView::hasContent());
+        } else {
+            ASSERT_NE(WebView::nativeView(), nullptr);
+            EXPECT_EQ(WebView::nativeView()->viewport(), shell.stage->rectOnStage(screen));
+            EXPECT_TRUE(WebView::address().endsWith(QStringLiteral("/inf.html")));
+        }
         WebView::resetForTests();
     }
     WebView::setViewFactory({});

@@ -5,6 +5,7 @@
 #include "pelmora/control/WebView.h"
 #include "pelmora/model/InfoHTML.h"
 #include "pelmora/util/Color.h"
+#include "pelmora/views/MainNavi.h"
 #include "pelmora/views/skins/ActionbarSkin.h"
 #include "pelmora/views/skins/BackgroundSkin.h"
 #include "platform/ActionBar.h"
@@ -59,6 +60,11 @@ QRect InfoView::rectOnSurface() const {
 }
 
 bool InfoView::isOnSurface() const {
+    // The page lies over everything: once the main menu is opening over this screen, it must not
+    // come back on top of the menu.
+    const BackgroundSkin* shell = BackgroundSkin::current();
+    if (shell && shell->mainNavi() && shell->mainNavi()->isOpen())
+        return false;
     return isVisible() && !rectOnSurface().isEmpty();
 }
 
