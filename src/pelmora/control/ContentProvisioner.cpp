@@ -65,6 +65,13 @@ ContentProvisioner::State ContentProvisioner::start(std::function<void()> onRead
         return state_;
     }
 
+    // The flag stands for a complete working copy: a copy cut off now must not leave it set.
+    if (readVersionFlag(files_.settingsFile)) {
+        QSettings store(files_.settingsFile, QSettings::IniFormat);
+        store.setValue(versionKey, false);
+        store.sync();
+    }
+
     TimerUtil::start(QStringLiteral("copy files ..."));
     state_ = State::Copying;
     QDir().mkpath(QFileInfo(files_.workingCopy).absolutePath());

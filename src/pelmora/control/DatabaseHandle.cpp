@@ -36,8 +36,9 @@ void DatabaseHandle::runQuery(const std::string& sql) {
         runner_->runQuery(sql);
         return;
     }
-    // Like the layer, an empty query takes no handler: it stays pending for the next one.
-    if (sql.find_first_not_of(" \t\r\n") == std::string::npos)
+    // Like the layer, an empty query takes no handler: it stays pending for the next one. A query of
+    // blanks is a statement to the layer and takes its handler, so it waits like any other.
+    if (sql.empty())
         return;
     waiting_.emplace_back(std::move(pending_), sql);
     pending_ = nullptr;

@@ -27,13 +27,15 @@ QByteArray offsetText(const QDateTime& date) {
 MailDraft::MailDraft(QString subject, QString html) : subject_(std::move(subject)), html_(std::move(html)) {}
 
 QByteArray MailDraft::encodeSubject(const QString& subject) {
-    // Whole characters per word: each word carries at most 45 octets of UTF-8 (60 in base64).
+    // Whole characters per word, and every line of the header within 76 characters: a word on a
+    // continuation line carries at most 45 octets of UTF-8 (72 characters after the blank), the
+    // first, which follows "Subject: ", at most 39 (64 characters).
     QList<QByteArray> words;
     QByteArray chunk;
     for (int i = 0; i < subject.size(); ++i) {
         int len = (subject.at(i).isHighSurrogate() && i + 1 < subject.size()) ? 2 : 1;
         const QByteArray ch = subject.mid(i, len).toUtf8();
-        if (chunk.size() + ch.size() > 45) {
+        if (chunk.size() + ch.size() > (words.isEmpty() ? 39 : 45)) {
             words.append(chunk);
             chunk.clear();
         }

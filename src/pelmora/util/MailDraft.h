@@ -15,7 +15,8 @@ public:
 
     QByteArray toBytes(const QDateTime& date = QDateTime::currentDateTime()) const;
 
-    // "=?UTF-8?B?...?=" words, each at most 75 characters, folded onto continuation lines.
+    // "=?UTF-8?B?...?=" words folded onto continuation lines, no line of the Subject header over 76
+    // characters.
     static QByteArray encodeSubject(const QString& subject);
     // The text a reader without HTML sees: tags dropped, line breaks kept, entities resolved.
     static QString plainText(const QString& html);

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "pelmora/util/Images.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using pelmora::Background;
@@ -16,7 +17,8 @@ TEST(Background, CoversTheTopAndLeftEdgesInEitherOrientation) {
         double dpi;
     };
     const Case cases[] = {{"phone portrait", QSize(480, 800), 240.0},
-                          {"tablet landscape", QSize(1280, 800), 160.0}};
+                          {"tablet landscape", QSize(1280, 800), 160.0},
+                          {"narrower than the title, odd width", QSize(281, 500), 160.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShellFixture shell(c.pixels, c.dpi);
@@ -29,7 +31,7 @@ TEST(Background, CoversTheTopAndLeftEdgesInEitherOrientation) {
         EXPECT_EQ(banner.width(), std::max(w, h));
         EXPECT_EQ(background->stripRect().topLeft(), QPoint(0, banner.height()));
         EXPECT_EQ(background->stripRect().height(), std::max(h - banner.height(), w - banner.height()));
-        EXPECT_EQ(title.x(), (w - title.width()) / 2);
+        EXPECT_EQ(title.x(), static_cast<int>(std::floor((w - title.width()) / 2.0))) << "rounded down";
         EXPECT_EQ(title.y(), (banner.height() - title.height()) / 2 - 20);
         EXPECT_EQ(shell.skin->children().first(), background) << "the drawing lies under everything";
     }

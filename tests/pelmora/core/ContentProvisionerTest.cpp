@@ -92,33 +92,47 @@ TEST(ContentProvisioner, StartUpPaths) {
 }
 
 TEST(ContentProvisioner, ACopyCutOffLeavesTheFlagUnsetAndTheNextStartCopiesAgain) {
-    ManualLoopScope scope;
-    RecordingNotification recorder;
-    Dirs dirs;
-    const auto files = dirs.files();
-    writeFile(files.shipped, shippedBytes);
-
-    // A copy stopped midway gives up and leaves no partial working copy behind.
-    std::atomic<bool> stop{true};
-    EXPECT_FALSE(ContentProvisioner::copyFile(files.shipped, files.workingCopy, stop));
-    EXPECT_FALSE(QFile::exists(files.workingCopy));
-
-    // What a program ended during the copy leaves: part of the file, no flag.
-    writeFile(files.workingCopy, shippedBytes.left(1000));
     {
-        ContentProvisioner ended(files);
-        ended.start({});
-        // Destroyed while its copy may still run: the thread is stopped and joined.
+        // A copy stopped midway gives up and leaves no partial working copy behind.
+        Dirs dirs;
+        const auto files = dirs.files();
+        writeFile(files.shipped, shippedBytes);
+        std::atomic<bool> stop{true};
+        EXPECT_FALSE(ContentProvisioner::copyFile(files.shipped, files.workingCopy, stop));
+        EXPECT_FALSE(QFile::exists(files.workingCopy));
     }
-    scope.loop.runPosted();
-    EXPECT_FALSE(ContentProvisioner::readVersionFlag(files.settingsFile));
 
-    int ready = 0;
-    ContentProvisioner next(files);
-    EXPECT_EQ(next.start([&] { ++ready; }), ContentProvisioner::State::Copying);
-    ASSERT_TRUE(scope.loop.runPostedUntil([&] { return ready == 1; }));
-    EXPECT_EQ(readAll(files.workingCopy), shippedBytes);
-    EXPECT_TRUE(ContentProvisioner::readVersionFlag(files.settingsFile));
+    struct Case {
+        const char* name;
+        bool flagBefore;
+    };
+    // Either way the program is ended during the copy, leaving part of the file behind.
+    const Case cases[] = {{"first installation", false}, {"flag set but working copy gone", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualLoopScope scope;
+        RecordingNotification recorder;
+        Dirs dirs;
+        const auto files = dirs.files();
+        writeFile(files.shipped, shippedBytes);
+        if (c.flagBefore)
+            QSettings(files.settingsFile, QSettings::IniFormat).setValue(QStringLiteral("isVersion13"), true);
+        {
+            ContentProvisioner ended(files);
+            EXPECT_EQ(ended.start({}), ContentProvisioner::State::Copying);
+            // Destroyed while its copy may still run: the thread is stopped and joined.
+        }
+        scope.loop.runPosted();
+        EXPECT_FALSE(ContentProvisioner::readVersionFlag(files.settingsFile));
+        writeFile(files.workingCopy, shippedBytes.left(1000));
+
+        int ready = 0;
+        ContentProvisioner next(files);
+        EXPECT_EQ(next.start([&] { ++ready; }), ContentProvisioner::State::Copying);
+        ASSERT_TRUE(scope.loop.runPostedUntil([&] { return ready == 1; }));
+        EXPECT_EQ(readAll(files.workingCopy), shippedBytes);
+        EXPECT_TRUE(ContentProvisioner::readVersionFlag(files.settingsFile));
+    }
 }
 
 TEST(ContentProvisioner, AFailedCopyOrDeletionShowsTheAlertAndNeverReportsReady) {

@@ -42,13 +42,19 @@ TEST(DatabaseHandle, AHandlerLeftByAnEmptyQueryGoesToTheNextQuery) {
     answered.clear();
     DatabaseHandle handle;
     handle.setSuccessHandler(recordAs("kept"));
-    handle.runQuery("   ");
+    handle.runQuery("");
     handle.runQuery("SELECT 1");
+    // Blanks are a statement to the layer: they take the handler set for them, as when open.
+    handle.setSuccessHandler(recordAs("blanks"));
+    handle.runQuery("   ");
+    handle.runQuery("SELECT 2");
     auto runner = std::make_shared<FakeQueryRunner>();
     handle.attach(runner);
-    ASSERT_EQ(runner->queries.size(), 1u);
+    ASSERT_EQ(runner->queries.size(), 3u);
+    EXPECT_EQ(runner->queries[1].first, "   ");
+    EXPECT_FALSE(runner->queries[2].second) << "SELECT 2 had no handler of its own";
     runner->answerAll();
-    EXPECT_EQ(answered, (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(answered, (std::vector<std::string>{"kept", "blanks"}));
 }
 
 TEST(DatabaseHandle, AttachesOnceAndThenPassesStraightThrough) {

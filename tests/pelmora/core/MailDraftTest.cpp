@@ -111,6 +111,12 @@ TEST(MailDraft, IsAnUnsentDraftWithAnEncodedSubjectAndBothAlternatives) {
         for (const QByteArray& line : bytes.split('\n'))
             EXPECT_LT(line.size(), 998);
     }
+    // A header line that holds encoded words stays within 76 characters, the first one included.
+    for (const QByteArray& line : message.left(message.indexOf("\r\n\r\n")).split('\n')) {
+        if (line.contains("=?")) {
+            EXPECT_LE(line.chopped(line.endsWith('\r') ? 1 : 0).size(), 76) << line.constData();
+        }
+    }
 }
 
 // Stands in for the desktop's mail program: QDesktopServices hands it every file address.

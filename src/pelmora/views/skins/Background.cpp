@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace pelmora {
 
@@ -45,8 +46,10 @@ void Background::layoutPictures() {
     const int bannerHeight = bannerPicture_.height();
     banner_ = QRect(0, 0, std::max(w, h), bannerHeight);
     strip_ = QRect(0, bannerHeight, stripPicture_.width(), std::max(h - bannerHeight, w - bannerHeight));
-    title_ = QRect((w - titlePicture_.width()) / 2, (bannerHeight - titlePicture_.height()) / 2 - 20,
-                   titlePicture_.width(), titlePicture_.height());
+    // Halved and rounded down, also when the title is wider than the drawing area.
+    const int titleX = static_cast<int>(std::floor((w - titlePicture_.width()) / 2.0));
+    title_ = QRect(titleX, (bannerHeight - titlePicture_.height()) / 2 - 20, titlePicture_.width(),
+                   titlePicture_.height());
     update();
 }
 
