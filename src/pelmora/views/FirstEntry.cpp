@@ -152,7 +152,7 @@ QUrl FirstEntry::requestUrl(const QString& base) const {
 }
 
 void FirstEntry::send() {
-    if (isBusy())
+    if (isBusy() || done_)
         return;
     const Refusal refusal = check();
     if (!refusal.isEmpty()) {
@@ -188,7 +188,7 @@ void FirstEntry::onReplyFinished() {
 }
 
 void FirstEntry::skip() {
-    if (isBusy())
+    if (isBusy() || done_)
         return;
     finish();
 }
@@ -201,6 +201,9 @@ void FirstEntry::finish() {
         return;
     }
     Pelmora::HAS_FIRST_ENTRY = true;
+    // The form stays on screen while the menu slides over it: a further tap must not toggle the
+    // menu shut again.
+    done_ = true;
     Q_EMIT finished();
     if (menuOpener())
         menuOpener()();

@@ -54,7 +54,7 @@ public:
     QUrl requestUrl(const QString& baseAddress) const;
 
     // Checks the values and sends them; a refusal is shown as an alert. A tap while a request
-    // runs is ignored.
+    // runs, or once the first run has ended, is ignored.
     void send();
     // Ends the first run without registering.
     void skip();
@@ -90,6 +90,7 @@ private:
     QString selectedRegistrationType_ = typePlaceholder;
     QNetworkAccessManager* network_ = nullptr;
     QPointer<QNetworkReply> reply_;
+    bool done_ = false;
 };
 
 } // namespace pelmora

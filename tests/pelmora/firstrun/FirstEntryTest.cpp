@@ -201,6 +201,14 @@ TEST_F(Registration, SkipWritesTheMarkerAndOpensTheMenuWithoutSending) {
     form.skip();
     EXPECT_TRUE(markerExists());
     EXPECT_EQ(menuOpened, 1);
+
+    // Taps that land while the menu slides over the form change nothing: the menu is not toggled
+    // shut again and nothing is sent.
+    fill(form, valid);
+    form.skip();
+    form.send();
+    EXPECT_FALSE(form.isBusy());
+    EXPECT_EQ(menuOpened, 1);
     EXPECT_EQ(server.connections(), 0);
 }
 
