@@ -22,7 +22,11 @@ namespace {
 constexpr qint64 draftLifetimeSecs = 24 * 60 * 60;
 
 QWidget* alertParent() {
-    if (QWidget* active = QApplication::activeWindow())
+    // Never another alert: closing that one would take this one with it.
+    QWidget* active = QApplication::activeWindow();
+    while (active && qobject_cast<QMessageBox*>(active))
+        active = active->parentWidget() ? active->parentWidget()->window() : nullptr;
+    if (active)
         return active;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {

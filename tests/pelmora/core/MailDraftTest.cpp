@@ -194,4 +194,36 @@ TEST(DesktopNotificationBackend, AlertOpensAWindowModalBoxWithoutBlocking) {
     QTRY_VERIFY(guard.isNull());
 }
 
+TEST(DesktopNotificationBackend, ASecondAlertOutlivesTheDismissalOfTheFirst) {
+    QWidget window;
+    window.resize(400, 600);
+    window.show();
+    window.activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == &window);
+
+    DesktopNotificationBackend backend;
+    backend.alert(QStringLiteral("Atenção"), QStringLiteral("Primeiro aviso."));
+    QMessageBox* first = nullptr;
+    QTRY_VERIFY((first = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+    // The first box has become the active window when the second alert comes.
+    first->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == first);
+    backend.alert(QStringLiteral("Aviso"), QStringLiteral("Segundo aviso."));
+
+    QPointer<QMessageBox> firstGuard(first);
+    QTest::mouseClick(static_cast<QWidget*>(first->button(QMessageBox::Ok)), Qt::LeftButton);
+    QTRY_VERIFY(firstGuard.isNull());
+    QMessageBox* second = nullptr;
+    for (QMessageBox* box : window.findChildren<QMessageBox*>()) {
+        if (box->windowTitle() == QStringLiteral("Aviso"))
+            second = box;
+    }
+    ASSERT_NE(second, nullptr) << "the second alert went with the first";
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->text(), QStringLiteral("Segundo aviso."));
+    QPointer<QMessageBox> secondGuard(second);
+    QTest::mouseClick(static_cast<QWidget*>(second->button(QMessageBox::Ok)), Qt::LeftButton);
+    QTRY_VERIFY(secondGuard.isNull());
+}
+
 #include "MailDraftTest.moc"
