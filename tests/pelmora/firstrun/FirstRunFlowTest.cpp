@@ -23,6 +23,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
 #include <gtest/gtest.h>
 
 using namespace pelmora;
@@ -187,6 +190,71 @@ TEST(FirstRunFlow, GoingToTheBackgroundClosesThePicker) {
     lifecycle.setActive(false);
     EXPECT_FALSE(screen->popCallout()->isOpen());
     EXPECT_EQ(screen->skin()->dropDownRegistrationTypes()->label(), QStringLiteral("Tipo"));
+}
+
+// The first-run texts character by character, with the welcome text's blank lines, look and link.
+TEST(FirstRunTexts, WelcomeAndTermsReadExactlyAsWritten) {
+    const QString url = QString::fromUtf8(BuildConfig::makerUrl);
+    const QString blankLine(2, QChar::LineSeparator);
+
+    QTextDocument welcome;
+    welcome.setHtml(Welcome::welcomeText());
+    const QTextBlock paragraph = welcome.begin();
+    EXPECT_EQ(
+        paragraph.text(),
+        QStringLiteral("Aqui você encontrará o portfolio de produtos da Corvanta Vezozi e diversas receitas. "
+                       "Além disso, acessará algumas ferramentas muito importantes para o seu dia-a-dia, "
+                       "tais como: KVS–Dorvel®, Instrumento de Avaliação da Alimentação (EAT-10) e a "
+                       "Calculadora de velocidade para nutrição enteral.") +
+            blankLine +
+            QStringLiteral("Para utilizar este aplicativo, clique em “Entrar”. Você precisa estar conectado "
+                           "à internet para se cadastrar.") +
+            blankLine + QStringLiteral("Se desejar conhecer melhor a Corvanta Vezozi acesse ") + url +
+            QLatin1Char('.'));
+    EXPECT_FALSE(paragraph.next().isValid()) << "one paragraph";
+    EXPECT_EQ(paragraph.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QStringList bold;
+    QString href;
+    for (auto it = paragraph.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat look = it.fragment().charFormat();
+        if (look.fontWeight() >= QFont::Bold)
+            bold << it.fragment().text();
+        if (look.isAnchor()) {
+            href = look.anchorHref();
+            EXPECT_EQ(it.fragment().text(), url + QLatin1Char('.'));
+        } else {
+            EXPECT_EQ(look.foreground().color(), QColor(0x00, 0xAC, 0xD9))
+                << qPrintable(it.fragment().text());
+        }
+    }
+    EXPECT_EQ(bold, QStringList{QStringLiteral("Corvanta")});
+    EXPECT_EQ(href, url);
+
+    QTextDocument terms;
+    terms.setHtml(OptIn::termsText());
+    QTextBlock block = terms.begin();
+    EXPECT_EQ(block.text(),
+              QStringLiteral("Neste aplicativo a Corvanta Vezozi, disponibiliza material para a "
+                             "informação e educação dos profissionais de saúde. Para ter acesso ao "
+                             "conteúdo deste aplicativo você deve aceitar as seguintes condições:") +
+                  blankLine);
+    const QStringList conditions{
+        QStringLiteral("Ser profissional de saúde."),
+        QStringLiteral("Utilizar o material do aplicativo para fins educacionais."),
+        QStringLiteral(
+            "Que o conteúdo do aplicativo não substitui a consulta ou recomendação de um profissional "
+            "de saúde qualificado."),
+        QStringLiteral("O material fornecido dever ser utilizado apenas para da área de saúde e não deve ser "
+                       "usado para outra finalidade.")};
+    for (const QString& condition : conditions) {
+        block = block.next();
+        ASSERT_NE(block.textList(), nullptr) << qPrintable(condition);
+        EXPECT_EQ(block.textList()->format().style(), QTextListFormat::ListDisc);
+        EXPECT_EQ(block.text(), condition);
+    }
+    block = block.next();
+    EXPECT_EQ(block.textList(), nullptr);
+    EXPECT_EQ(block.text(), blankLine) << "the list is followed by two line breaks";
 }
 
 } // namespace
