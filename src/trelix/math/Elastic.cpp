@@ -24,6 +24,21 @@ Shape shape(double c, double d, double a, double p, double periodFactor) {
     return Shape{a, p, p / kTwoPi * std::asin(c / a)};
 }
 
+// The oscillation at normalised time t under the envelope 2^exponent.
+double wave(const Shape& k, double t, double d, double exponent) {
+    return k.a * std::pow(2.0, exponent) * std::sin((t * d - k.s) * kTwoPi / k.p);
+}
+
+// Time 0 and the duration give the start and end values exactly; between them, curve(t / d).
+template <class Curve> double withExactEnds(double t, double b, double c, double d, Curve curve) {
+    if (t == 0)
+        return b;
+    t /= d;
+    if (t == 1)
+        return b + c;
+    return curve(t);
+}
+
 } // namespace
 
 double Elastic::easeIn(double t, double b, double c, double d) {
@@ -31,14 +46,11 @@ double Elastic::easeIn(double t, double b, double c, double d) {
 }
 
 double Elastic::easeIn(double t, double b, double c, double d, double a, double p) {
-    if (t == 0)
-        return b;
-    t /= d;
-    if (t == 1)
-        return b + c;
-    const Shape k = shape(c, d, a, p, 0.3);
-    t -= 1;
-    return -(k.a * std::pow(2.0, 10 * t) * std::sin((t * d - k.s) * kTwoPi / k.p)) + b;
+    return withExactEnds(t, b, c, d, [&](double u) {
+        const Shape k = shape(c, d, a, p, 0.3);
+        u -= 1;
+        return -wave(k, u, d, 10 * u) + b;
+    });
 }
 
 double Elastic::easeOut(double t, double b, double c, double d) {
@@ -46,13 +58,10 @@ double Elastic::easeOut(double t, double b, double c, double d) {
 }
 
 double Elastic::easeOut(double t, double b, double c, double d, double a, double p) {
-    if (t == 0)
-        return b;
-    t /= d;
-    if (t == 1)
-        return b + c;
-    const Shape k = shape(c, d, a, p, 0.3);
-    return k.a * std::pow(2.0, -10 * t) * std::sin((t * d - k.s) * kTwoPi / k.p) + c + b;
+    return withExactEnds(t, b, c, d, [&](double u) {
+        const Shape k = shape(c, d, a, p, 0.3);
+        return wave(k, u, d, -10 * u) + c + b;
+    });
 }
 
 double Elastic::easeInOut(double t, double b, double c, double d) {
@@ -68,8 +77,8 @@ double Elastic::easeInOut(double t, double b, double c, double d, double a, doub
     const Shape k = shape(c, d, a, p, 0.3 * 1.5);
     t -= 1;
     if (t < 0)
-        return -0.5 * (k.a * std::pow(2.0, 10 * t) * std::sin((t * d - k.s) * kTwoPi / k.p)) + b;
-    return k.a * std::pow(2.0, -10 * t) * std::sin((t * d - k.s) * kTwoPi / k.p) * 0.5 + c + b;
+        return -0.5 * wave(k, t, d, 10 * t) + b;
+    return wave(k, t, d, -10 * t) * 0.5 + c + b;
 }
 
 } // namespace trelix
