@@ -4,6 +4,7 @@
 #include "trelix/sqlite/SQLiteColumnType.h"
 #include "trelix/sqlite/SQLiteConnection.h"
 #include "trelix/sqlite/SQLiteEvent.h"
+#include "trelix/sqlite/SQLiteLiteral.h"
 #include "trelix/sqlite/SQLiteRecord.h"
 #include "trelix/sqlite/SQLiteTable.h"
 #include "trelix/sqlite/SQLiteTypeDescription.h"
@@ -39,16 +40,6 @@ std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    return out + "'";
 }
 
 std::string hexBlob(const Blob& bytes) {
@@ -87,17 +78,17 @@ std::string literal(const Value& value, const std::string& dbType) {
     const std::string type = lower(dbType);
     if (type == "datetime") {
         const auto text = DateUtil::convertToSQLDate(SQLiteValueType::toDateTime(value));
-        return text ? quoted(*text) : "NULL";
+        return text ? SQLiteLiteral::quoted(*text) : "NULL";
     }
     if (value.isBlob())
         return hexBlob(value.blob());
     if (type.find("text") != std::string::npos || type.find("varchar") != std::string::npos ||
         type.find("char") != std::string::npos)
-        return quoted(value.toText());
+        return SQLiteLiteral::quoted(value.toText());
     if (value.isBool())
         return value.toBool() ? "1" : "0";
     if (value.isText())
-        return quoted(value.text());
+        return SQLiteLiteral::quoted(value.text());
     return value.toText();
 }
 
@@ -385,11 +376,7 @@ void SQLite::onStatementResult(std::int32_t id, SQLiteResult result) {
     SQLiteStatement* statement = statementAt(id);
     if (!statement)
         return;
-    ReleaseGuard guard([this, id] {
-        dispatchEvent(SQLiteEvent(SQLiteEvent::RESULT, id));
-        destroyStatement(id);
-        startNext();
-    });
+    ReleaseGuard guard([this, id] { finishStatement(id, SQLiteEvent::RESULT); });
     statement->executed = true;
     if (statement->itemClass && result.rows.isList()) {
         for (const Value& row : result.rows.list())
@@ -410,11 +397,7 @@ void SQLite::onStatementError(std::int32_t id, const SQLiteEngineError& error) {
     SQLiteStatement* statement = statementAt(id);
     if (!statement)
         return;
-    ReleaseGuard guard([this, id] {
-        dispatchEvent(SQLiteEvent(SQLiteEvent::ERROR, id));
-        destroyStatement(id);
-        startNext();
-    });
+    ReleaseGuard guard([this, id] { finishStatement(id, SQLiteEvent::ERROR); });
     keepError(error);
     statement->executed = true;
     statement->log.sqlError = error;
@@ -424,6 +407,12 @@ void SQLite::onStatementError(std::int32_t id, const SQLiteEngineError& error) {
         statement->errorHandler = nullptr;
         handler(statement->log);
     }
+}
+
+void SQLite::finishStatement(std::int32_t id, const char* eventType) {
+    dispatchEvent(SQLiteEvent(eventType, id));
+    destroyStatement(id);
+    startNext();
 }
 
 void SQLite::destroyStatement(std::int32_t id) {
@@ -452,9 +441,7 @@ Value SQLite::runSync(SQLiteStatement& statement) {
         SQLiteResult result = statement.run(*conn_);
         rows = std::move(result.rows);
     } catch (const SQLiteEngineError& error) {
-        sqlLog_.sqlError = error;
-        printLog();
-        keepError(error);
+        logError(error);
         destroyStatement(id);
         throw;
     }
@@ -472,8 +459,7 @@ Value SQLite::run(const std::string& query, const SQLiteTypeDescription* castCla
                   Collection collectionClass, bool takePending, SuccessHandler own) {
     if (query.empty())
         return Value(List{});
-    sqlLog_ = SQLiteLog{};
-    sqlLog_.query = query;
+    startLog(query);
     if (castClass)
         sqlLog_.castingClass = castClass->qualifiedName;
     SQLiteStatement& statement = createStatement(query, std::move(collectionClass), takePending);
@@ -495,20 +481,9 @@ Value SQLite::run(const std::string& query, const SQLiteTypeDescription* castCla
 // ---- transactions and schema --------------------------------------------------------------------
 
 void SQLite::runInternal(const std::string& sql, const std::string& operation, Callback onDone) {
-    sqlLog_ = SQLiteLog{};
-    sqlLog_.query = sql;
+    startLog(sql);
     if (isSync_) {
-        try {
-            if (!conn_)
-                throw notOpenError();
-            conn_->exec(sql, operation);
-        } catch (const SQLiteEngineError& error) {
-            sqlLog_.sqlError = error;
-            printLog();
-            keepError(error);
-        }
-        if (onDone)
-            onDone();
+        runOnConnection([&](SQLiteConnection& conn) { conn.exec(sql, operation); }, onDone);
         return;
     }
     SQLiteStatement& statement = createStatement(sql, {}, false);
@@ -542,23 +517,16 @@ bool SQLite::inTransaction() const {
 
 void SQLite::loadSchema(Callback onDone) {
     static const std::string sql = "SELECT type, name, tbl_name, sql FROM sqlite_master";
-    sqlLog_ = SQLiteLog{};
-    sqlLog_.query = sql;
+    startLog(sql);
     if (isSync_) {
         schema_ = Value();
-        try {
-            if (!conn_)
-                throw notOpenError();
-            SQLiteStatement reader(this, -1);
-            reader.text = sql;
-            schema_ = reader.run(*conn_).rows;
-        } catch (const SQLiteEngineError& error) {
-            sqlLog_.sqlError = error;
-            printLog();
-            keepError(error);
-        }
-        if (onDone)
-            onDone();
+        runOnConnection(
+            [this](SQLiteConnection& conn) {
+                SQLiteStatement reader(this, -1);
+                reader.text = sql;
+                schema_ = reader.run(conn).rows;
+            },
+            onDone);
         return;
     }
     // In the queue like any statement, so it reads the schema as the statements before it left it.
@@ -576,6 +544,29 @@ void SQLite::printLog() const {
     Trace::write("sqlite", sqlLog_.toString());
 }
 
+void SQLite::startLog(const std::string& sql) {
+    sqlLog_ = SQLiteLog{};
+    sqlLog_.query = sql;
+}
+
+void SQLite::logError(const SQLiteEngineError& error) {
+    sqlLog_.sqlError = error;
+    printLog();
+    keepError(error);
+}
+
+void SQLite::runOnConnection(const std::function<void(SQLiteConnection&)>& work, const Callback& onDone) {
+    try {
+        if (!conn_)
+            throw notOpenError();
+        work(*conn_);
+    } catch (const SQLiteEngineError& error) {
+        logError(error);
+    }
+    if (onDone)
+        onDone();
+}
+
 // ---- stored procedures and records --------------------------------------------------------------
 
 const SQLProcedure* SQLite::procedure(const std::string& name) const {
@@ -587,8 +578,7 @@ bool SQLite::initTable(const SQLiteTypeDescription& type, bool createTable) {
     std::shared_ptr<SQLiteTable> table = SQLiteTable::initTable(type, this);
     if (!createTable)
         return true;
-    sqlLog_ = SQLiteLog{};
-    sqlLog_.query = table->queryCreateTable;
+    startLog(table->queryCreateTable);
     SQLiteStatement& statement = createStatement(table->queryCreateTable, {}, false);
     statement.log = sqlLog_;
     if (isSync_) {

@@ -145,6 +145,8 @@ private:
     void execute(SQLiteStatement& statement);
     void onStatementResult(std::int32_t id, SQLiteResult result);
     void onStatementError(std::int32_t id, const SQLiteEngineError& error);
+    // Announces the statement's outcome, releases it and starts the next one.
+    void finishStatement(std::int32_t id, const char* eventType);
     void destroyStatement(std::int32_t id);
     // Runs the statement on this thread and releases it; logs, prints and rethrows engine errors.
     Value runSync(SQLiteStatement& statement);
@@ -156,6 +158,12 @@ private:
     void onClosedDB();
     void onDatabaseError(const SQLiteEngineError& error);
     void keepError(const SQLiteEngineError& error);
+    // A fresh log for the statement about to run.
+    void startLog(const std::string& sql);
+    // Puts the error in the log, prints the log and keeps the error.
+    void logError(const SQLiteEngineError& error);
+    // Runs work on the open connection on this thread, logs an engine error, then calls onDone.
+    void runOnConnection(const std::function<void(SQLiteConnection&)>& work, const Callback& onDone);
     void markAsInitialized();
     void checkStoredProcedures();
     void onLoadedProcedures(const Value& rows);

@@ -1,6 +1,7 @@
 #include "trelix/sqlite/SQLiteColumnConstraint.h"
 
 #include "trelix/sqlite/SQLiteColumnConstraintError.h"
+#include "trelix/sqlite/SQLiteLiteral.h"
 
 #include <cctype>
 #include <cmath>
@@ -17,16 +18,6 @@ bool known(const std::string& kind) {
         if (kind == k)
             return true;
     return false;
-}
-
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    return out + "'";
 }
 
 } // namespace
@@ -77,7 +68,7 @@ std::string SQLiteColumnConstraint::toString() const {
             if (isDateLike(text) || defaultValue.isNumber() || readsAsNumber(text))
                 out += " (" + text + ")";
             else
-                out += " " + quoted(text);
+                out += " " + SQLiteLiteral::quoted(text);
         }
     } else if (kind_ == COLLATE) {
         if (!collationName.empty())
