@@ -1,13 +1,10 @@
 #include "trelix/sqlite/SQLProcedure.h"
 
 #include "trelix/sqlite/SQLite.h"
-#include "trelix/sqlite/SQLiteEvent.h"
+#include "trelix/sqlite/SQLiteFixture.h"
 #include "trelix/sqlite/SQLiteTable.h"
 #include "trelix/sqlite/SQLiteTypeBuilder.h"
-#include "trelix/util/ManualRunLoop.h"
-#include "trelix/util/Trace.h"
 
-#include <atomic>
 #include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -19,11 +16,7 @@ using namespace trelix;
 namespace {
 
 std::string tempDatabasePath(const std::string& name) {
-    static std::atomic<int> counter{0};
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("pelmora-procedure-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    return test::tempDatabasePath("pelmora-procedure", name);
 }
 
 // A record saved by the literal statement: its table is registered without a save procedure.
@@ -62,41 +55,13 @@ struct Meal : SQLiteRecord {
     const SQLiteTypeDescription& typeDescription() const override { return description(); }
 };
 
-// One loop for the whole program, never destroyed: a worker may still be returning from a post when
-// a test ends, so the loop must outlive every test.
-ManualRunLoop& sharedLoop() {
-    static auto* loop = new ManualRunLoop();
-    return *loop;
-}
-
-class SQLProcedureTest : public ::testing::Test {
+class SQLProcedureTest : public test::SQLiteFixture {
 protected:
-    void SetUp() override {
-        loop.install();
-        Trace::setSink([this](const std::string&, const std::string& message) { traced.push_back(message); });
-    }
-    // Nothing may still be running when the loop goes away.
-    void TearDown() override {
-        for (SQLite* db : opened)
-            EXPECT_TRUE(loop.runPostedUntil([db] { return idle(*db); }));
-        Trace::setSink({});
-    }
-
     SQLite& open(const std::string& path) {
         SQLite& db = SQLite::getInstance(path);
         opened.push_back(&db);
-        int loads = 0;
-        const auto id =
-            db.addEventListener(SQLiteEvent::ON_LOADED_PROCEDURES, [&loads](const Event&) { ++loads; });
-        EXPECT_TRUE(loop.runPostedUntil([&] { return loads == 2; }));
-        db.removeEventListener(id);
+        waitForSetup(db);
         return db;
-    }
-    static bool idle(const SQLite& db) {
-        for (std::size_t i = 0; i < db.statementCount(); ++i)
-            if (db.hasStatement(static_cast<std::int32_t>(i)))
-                return false;
-        return true;
     }
     // Runs the query and waits for its rows.
     Value rowsOf(SQLite& db, const std::string& sql) {
@@ -116,10 +81,6 @@ protected:
             n += p.name == name ? 1 : 0;
         return n;
     }
-
-    ManualRunLoop& loop = sharedLoop();
-    std::vector<std::string> traced;
-    std::vector<SQLite*> opened;
 };
 
 } // namespace

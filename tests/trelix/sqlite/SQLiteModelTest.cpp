@@ -2,17 +2,12 @@
 
 #include "trelix/sqlite/SQLite.h"
 #include "trelix/sqlite/SQLiteError.h"
-#include "trelix/sqlite/SQLiteEvent.h"
+#include "trelix/sqlite/SQLiteFixture.h"
 #include "trelix/sqlite/SQLiteModelTypeInfos.h"
 #include "trelix/sqlite/SQLiteTypeBuilder.h"
-#include "trelix/util/ManualRunLoop.h"
-#include "trelix/util/Trace.h"
 
-#include <atomic>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace trelix;
@@ -92,29 +87,15 @@ struct NeverRegistered : SQLiteModel {
 };
 
 std::string tempDatabasePath() {
-    static std::atomic<int> counter{0};
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("pelmora-model-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    return (dir / "model.sqlite").string();
+    return test::tempDatabasePath("pelmora-model", "model.sqlite");
 }
 
-class SQLiteModelTest : public ::testing::Test {
+class SQLiteModelTest : public test::SQLiteFixture {
 protected:
-    void SetUp() override {
-        loop.install();
-        Trace::setSink([this](const std::string&, const std::string& message) { traced.push_back(message); });
-    }
-    void TearDown() override { Trace::setSink({}); }
-
     // A fresh file with the ward and bed tables, all setup statements done.
     SQLite& openWards(bool sync = false) {
         SQLite& db = SQLite::getInstance(tempDatabasePath());
-        int loads = 0;
-        const auto id =
-            db.addEventListener(SQLiteEvent::ON_LOADED_PROCEDURES, [&loads](const Event&) { ++loads; });
-        EXPECT_TRUE(loop.runPostedUntil([&] { return loads == 2; }));
-        db.removeEventListener(id);
+        waitForSetup(db);
         if (sync) {
             db.setSync(true);
             EXPECT_TRUE(loop.runPostedUntil([&] { return db.isOpen(); }));
@@ -124,15 +105,6 @@ protected:
         EXPECT_TRUE(db.initTable(Avulso::describe()));
         drain(db);
         return db;
-    }
-    static bool idle(const SQLite& db) {
-        for (std::size_t i = 0; i < db.statementCount(); ++i)
-            if (db.hasStatement(static_cast<std::int32_t>(i)))
-                return false;
-        return true;
-    }
-    void drain(SQLite& db) {
-        ASSERT_TRUE(loop.runPostedUntil([&] { return idle(db); }));
     }
 
     Value query(SQLite& db, const std::string& sql) {
@@ -153,9 +125,6 @@ protected:
             ala->leitos.push_back(std::make_shared<Leito>(l));
         return ala;
     }
-
-    ManualRunLoop loop;
-    std::vector<std::string> traced;
 };
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "trelix/sqlite/SQLite.h"
 
 #include "trelix/sqlite/SQLiteEvent.h"
+#include "trelix/sqlite/SQLiteFixture.h"
 #include "trelix/util/ManualRunLoop.h"
-#include "trelix/util/Trace.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,33 +16,11 @@ using namespace trelix;
 namespace {
 
 std::string tempDatabasePath(const std::string& name) {
-    static std::atomic<int> counter{0};
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("pelmora-sqlite-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    return test::tempDatabasePath("pelmora-sqlite", name);
 }
 
-// One loop for the whole program, never destroyed: a worker may still be returning from a post when
-// a test ends, so the loop must outlive every test.
-ManualRunLoop& sharedLoop() {
-    static auto* loop = new ManualRunLoop();
-    return *loop;
-}
-
-class SQLiteQueueTest : public ::testing::Test {
+class SQLiteQueueTest : public test::SQLiteFixture {
 protected:
-    void SetUp() override {
-        loop.install();
-        Trace::setSink([this](const std::string&, const std::string& message) { traced.push_back(message); });
-    }
-    // Nothing may still be running when the loop goes away.
-    void TearDown() override {
-        for (SQLite* db : opened)
-            EXPECT_TRUE(loop.runPostedUntil([db] { return idle(*db); }));
-        Trace::setSink({});
-    }
-
     // A new instance on a fresh file, with its asynchronous setup finished.
     SQLite& openFresh() {
         SQLite& db = SQLite::getInstance(tempDatabasePath("queue.sqlite"));
@@ -51,27 +28,6 @@ protected:
         waitForSetup(db);
         return db;
     }
-    // The reopen for asynchronous work loads the procedures twice more.
-    void waitForSetup(SQLite& db) {
-        int loads = 0;
-        const auto id =
-            db.addEventListener(SQLiteEvent::ON_LOADED_PROCEDURES, [&loads](const Event&) { ++loads; });
-        ASSERT_TRUE(loop.runPostedUntil([&] { return loads == 2; }));
-        db.removeEventListener(id);
-    }
-    static bool idle(const SQLite& db) {
-        for (std::size_t i = 0; i < db.statementCount(); ++i)
-            if (db.hasStatement(static_cast<std::int32_t>(i)))
-                return false;
-        return true;
-    }
-    void drain(SQLite& db) {
-        ASSERT_TRUE(loop.runPostedUntil([&] { return idle(db); }));
-    }
-
-    ManualRunLoop& loop = sharedLoop();
-    std::vector<std::string> traced;
-    std::vector<SQLite*> opened;
 };
 
 } // namespace
@@ -327,7 +283,7 @@ TEST_F(SQLiteQueueTest, EncryptionKeyFailsTheOpenInsteadOfWritingInTheClear) {
 }
 
 TEST(SQLiteInstanceTest, OneInstancePerPathAndNoDirectConstruction) {
-    ManualRunLoop& loop = sharedLoop();
+    ManualRunLoop& loop = test::sharedLoop();
     loop.install();
     const std::string pathA = tempDatabasePath("a.sqlite");
     SQLite& a = SQLite::getInstance(pathA);
