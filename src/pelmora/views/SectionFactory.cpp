@@ -30,6 +30,41 @@ std::map<Section, SectionFactory::Maker>& makers() {
     };
     return table;
 }
+
+// Every name of a section in one place: its pictures' base name, its spoken name and its titles.
+struct Names {
+    const char* picture;
+    const char* accessible;
+    const char* phoneTitle;
+    const char* tabletTitle;
+};
+
+const Names& names(Section section) {
+    static const Names products{"Products", "Produtos", "Produtos", "Produtos"};
+    static const Names kvs{"Kvs", "Questionário KVS", "KVS®", "KVS - Dorvel®"};
+    static const Names eat{"Eat", "Questionário EAT-10", "EAT - 10",
+                           "Instrumento de Avaliação de Alimenação (EAT-10)"};
+    static const Names recipes{"Recipes", "Receitas", "Receitas", "Receitas"};
+    static const Names calc{"Calc", "Calculadora TNE", "Calculadora TNE", "Calculadora TNE"};
+    static const Names info{"Info", "Informações", "Informações", "Informações"};
+    static const Names none{"", "", "", ""};
+    switch (section) {
+    case Section::Products:
+        return products;
+    case Section::KVS:
+        return kvs;
+    case Section::EAT:
+        return eat;
+    case Section::Recipes:
+        return recipes;
+    case Section::Calc:
+        return calc;
+    case Section::Info:
+        return info;
+    }
+    return none;
+}
+
 } // namespace
 
 platform::Screen* SectionFactory::create(Section section) {
@@ -43,41 +78,12 @@ void SectionFactory::setMaker(Section section, Maker maker) {
 }
 
 QString SectionFactory::title(Section section) {
-    const bool phone = MobileUtil::isPhone();
-    switch (section) {
-    case Section::Products:
-        return QStringLiteral("Produtos");
-    case Section::KVS:
-        return phone ? QStringLiteral("KVS®") : QStringLiteral("KVS - Dorvel®");
-    case Section::EAT:
-        return phone ? QStringLiteral("EAT - 10")
-                     : QStringLiteral("Instrumento de Avaliação de Alimenação (EAT-10)");
-    case Section::Recipes:
-        return QStringLiteral("Receitas");
-    case Section::Calc:
-        return QStringLiteral("Calculadora TNE");
-    case Section::Info:
-        return QStringLiteral("Informações");
-    }
-    return {};
+    const Names& n = names(section);
+    return QString::fromUtf8(MobileUtil::isPhone() ? n.phoneTitle : n.tabletTitle);
 }
 
 QString SectionFactory::pictureName(Section section) {
-    switch (section) {
-    case Section::Products:
-        return QStringLiteral("Products");
-    case Section::KVS:
-        return QStringLiteral("Kvs");
-    case Section::EAT:
-        return QStringLiteral("Eat");
-    case Section::Recipes:
-        return QStringLiteral("Recipes");
-    case Section::Calc:
-        return QStringLiteral("Calc");
-    case Section::Info:
-        return QStringLiteral("Info");
-    }
-    return {};
+    return QString::fromUtf8(names(section).picture);
 }
 
 QString SectionFactory::buttonName(Section section) {
@@ -85,21 +91,7 @@ QString SectionFactory::buttonName(Section section) {
 }
 
 QString SectionFactory::accessibleName(Section section) {
-    switch (section) {
-    case Section::Products:
-        return QStringLiteral("Produtos");
-    case Section::KVS:
-        return QStringLiteral("Questionário KVS");
-    case Section::EAT:
-        return QStringLiteral("Questionário EAT-10");
-    case Section::Recipes:
-        return QStringLiteral("Receitas");
-    case Section::Calc:
-        return QStringLiteral("Calculadora TNE");
-    case Section::Info:
-        return QStringLiteral("Informações");
-    }
-    return {};
+    return QString::fromUtf8(names(section).accessible);
 }
 
 } // namespace pelmora
