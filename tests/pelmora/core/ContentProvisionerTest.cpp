@@ -42,6 +42,22 @@ struct Dirs {
 
 const QByteArray shippedBytes = QByteArray(700 * 1024, 'S') + QByteArrayLiteral("end of shipped content");
 
+// One start-up's surroundings: a manual loop, recorded alerts and fresh folders, with the shipped
+// database in place and the version flag set when asked.
+struct StartUp {
+    StartUp(bool shipped, bool flagSet) {
+        if (shipped)
+            writeFile(files.shipped, shippedBytes);
+        if (flagSet)
+            QSettings(files.settingsFile, QSettings::IniFormat).setValue(QStringLiteral("isVersion13"), true);
+    }
+
+    ManualLoopScope scope;
+    RecordingNotification recorder;
+    Dirs dirs;
+    const ContentProvisioner::Files files = dirs.files();
+};
+
 } // namespace
 
 TEST(ContentProvisioner, StartUpPaths) {
@@ -60,17 +76,11 @@ TEST(ContentProvisioner, StartUpPaths) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ManualLoopScope scope;
-        RecordingNotification recorder;
-        Dirs dirs;
-        const auto files = dirs.files();
-        writeFile(files.shipped, shippedBytes);
+        StartUp start(true, c.flag == Flag::True);
+        auto& scope = start.scope;
+        const auto& files = start.files;
         if (c.workingCopyPresent)
             writeFile(files.workingCopy, QByteArrayLiteral("old working copy"));
-        if (c.flag == Flag::True) {
-            QSettings store(files.settingsFile, QSettings::IniFormat);
-            store.setValue(QStringLiteral("isVersion13"), true);
-        }
 
         int ready = 0;
         ContentProvisioner provisioner(files);
@@ -87,7 +97,7 @@ TEST(ContentProvisioner, StartUpPaths) {
         EXPECT_EQ(ready, 1);
         EXPECT_EQ(provisioner.state(), ContentProvisioner::State::Ready);
         EXPECT_TRUE(ContentProvisioner::readVersionFlag(files.settingsFile));
-        EXPECT_TRUE(recorder.alerts().empty());
+        EXPECT_TRUE(start.recorder.alerts().empty());
     }
 }
 
@@ -110,13 +120,9 @@ TEST(ContentProvisioner, ACopyCutOffLeavesTheFlagUnsetAndTheNextStartCopiesAgain
     const Case cases[] = {{"first installation", false}, {"flag set but working copy gone", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ManualLoopScope scope;
-        RecordingNotification recorder;
-        Dirs dirs;
-        const auto files = dirs.files();
-        writeFile(files.shipped, shippedBytes);
-        if (c.flagBefore)
-            QSettings(files.settingsFile, QSettings::IniFormat).setValue(QStringLiteral("isVersion13"), true);
+        StartUp start(true, c.flagBefore);
+        auto& scope = start.scope;
+        const auto& files = start.files;
         {
             ContentProvisioner ended(files);
             EXPECT_EQ(ended.start({}), ContentProvisioner::State::Copying);
@@ -145,12 +151,9 @@ TEST(ContentProvisioner, AFailedCopyOrDeletionShowsTheAlertAndNeverReportsReady)
                           {"old working copy undeletable", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ManualLoopScope scope;
-        RecordingNotification recorder;
-        Dirs dirs;
-        const auto files = dirs.files();
-        if (c.shipped)
-            writeFile(files.shipped, shippedBytes);
+        StartUp start(c.shipped, false);
+        auto& scope = start.scope;
+        const auto& files = start.files;
         if (c.undeletableWorkingCopy) {
             QDir().mkpath(files.workingCopy);
             writeFile(files.workingCopy + QStringLiteral("/inside"), "x");
@@ -163,9 +166,9 @@ TEST(ContentProvisioner, AFailedCopyOrDeletionShowsTheAlertAndNeverReportsReady)
             [&] { return provisioner.state() == ContentProvisioner::State::Failed; }));
         EXPECT_EQ(ready, 0);
         EXPECT_FALSE(ContentProvisioner::readVersionFlag(files.settingsFile));
-        ASSERT_EQ(recorder.alerts().size(), 1u);
-        EXPECT_EQ(recorder.alerts()[0].first, QStringLiteral("Aviso"));
-        EXPECT_EQ(recorder.alerts()[0].second,
+        ASSERT_EQ(start.recorder.alerts().size(), 1u);
+        EXPECT_EQ(start.recorder.alerts()[0].first, QStringLiteral("Aviso"));
+        EXPECT_EQ(start.recorder.alerts()[0].second,
                   QStringLiteral("Não foi possível preparar o conteúdo do aplicativo. "
                                  "Feche e abra o aplicativo novamente."));
     }
