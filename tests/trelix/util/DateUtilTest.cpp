@@ -15,6 +15,14 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// A request for day or month names and the names it must give.
+struct NamesCase {
+    const char* language;
+    int length;
+    int letterCase;
+    Names expected;
+};
+
 // Pins the process time zone for one test and restores the previous one afterwards.
 class ZoneGuard {
 public:
@@ -65,13 +73,7 @@ TEST(DateUtil, CannotBeConstructed) {
 }
 
 TEST(DateUtil, WeekDayNames) {
-    struct Case {
-        const char* language;
-        int length;
-        int letterCase;
-        Names expected;
-    };
-    const Case cases[] = {
+    const NamesCase cases[] = {
         {"pt", 0, 0, {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"}},
         {"pt", 3, 1, {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SÁB"}},
         {"pt", 0, 5, {"DOMINGO", "SEGUNDA", "TERÇA", "QUARTA", "QUINTA", "SEXTA", "SÁBADO"}},
@@ -87,13 +89,7 @@ TEST(DateUtil, WeekDayNames) {
 }
 
 TEST(DateUtil, MonthNames) {
-    struct Case {
-        const char* language;
-        int length;
-        int letterCase;
-        Names expected;
-    };
-    const Case cases[] = {
+    const NamesCase cases[] = {
         {"pt",
          0,
          0,
