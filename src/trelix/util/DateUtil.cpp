@@ -1,5 +1,7 @@
 #include "trelix/util/DateUtil.h"
 
+#include "trelix/util/StringUtil.h"
+
 #include <array>
 #include <cstdio>
 #include <ctime>
@@ -28,58 +30,6 @@ const Names12 kMonthEn{"January", "February", "March",     "April",   "May",    
                        "July",    "August",   "September", "October", "November", "December"};
 
 const std::array<int, 12> kMonthLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// Decodes one UTF-8 sequence at pos (advancing pos); invalid bytes come back as themselves.
-char32_t decode(const std::string& s, std::size_t& pos) {
-    const auto b0 = static_cast<unsigned char>(s[pos]);
-    auto cont = [&](std::size_t i) {
-        return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
-    };
-    if (b0 < 0x80) {
-        ++pos;
-        return b0;
-    }
-    if ((b0 & 0xE0) == 0xC0 && cont(pos + 1)) {
-        char32_t c = (char32_t(b0 & 0x1F) << 6) | (static_cast<unsigned char>(s[pos + 1]) & 0x3F);
-        pos += 2;
-        return c;
-    }
-    if ((b0 & 0xF0) == 0xE0 && cont(pos + 1) && cont(pos + 2)) {
-        char32_t c = (char32_t(b0 & 0x0F) << 12) |
-                     (char32_t(static_cast<unsigned char>(s[pos + 1]) & 0x3F) << 6) |
-                     (static_cast<unsigned char>(s[pos + 2]) & 0x3F);
-        pos += 3;
-        return c;
-    }
-    if ((b0 & 0xF8) == 0xF0 && cont(pos + 1) && cont(pos + 2) && cont(pos + 3)) {
-        char32_t c = (char32_t(b0 & 0x07) << 18) |
-                     (char32_t(static_cast<unsigned char>(s[pos + 1]) & 0x3F) << 12) |
-                     (char32_t(static_cast<unsigned char>(s[pos + 2]) & 0x3F) << 6) |
-                     (static_cast<unsigned char>(s[pos + 3]) & 0x3F);
-        pos += 4;
-        return c;
-    }
-    ++pos;
-    return b0;
-}
-
-void encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Latin Extended-A pairs: most have the capital on the even code point, two runs on the odd one.
 bool capitalOnOdd(char32_t c) {
@@ -125,12 +75,12 @@ char32_t lower(char32_t c) {
     return c;
 }
 
+// Bytes that are not valid UTF-8 pass through unchanged, as the code point round trip keeps them.
 template <class F> std::string mapChars(const std::string& text, F map) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();)
-        encode(map(decode(text, pos)), out);
-    return out;
+    std::u32string points = StringUtil::toCodePoints(text);
+    for (char32_t& c : points)
+        c = map(c);
+    return StringUtil::fromCodePoints(points);
 }
 
 std::tm localParts(DateTime date) {
@@ -260,10 +210,7 @@ std::string DateUtil::toLower(const std::string& text) {
 }
 
 std::string DateUtil::firstChars(const std::string& text, std::size_t count) {
-    std::size_t pos = 0;
-    for (std::size_t n = 0; n < count && pos < text.size(); ++n)
-        decode(text, pos);
-    return text.substr(0, pos);
+    return StringUtil::fromCodePoints(StringUtil::toCodePoints(text).substr(0, count));
 }
 
 } // namespace trelix

@@ -80,14 +80,17 @@ void foldAccents(std::u32string& text, bool every, const char32_t* sharpS) {
     }
 }
 
-std::u32string replaceAll(std::u32string_view text, std::u32string_view search, std::u32string_view with) {
+// Every occurrence of search, left to right and without overlaps, replaced by with.
+template <class Char>
+std::basic_string<Char> replaceAll(std::basic_string_view<Char> text, std::basic_string_view<Char> search,
+                                   std::basic_string_view<Char> with) {
     if (search.empty())
-        return std::u32string(text);
-    std::u32string out;
+        return std::basic_string<Char>(text);
+    std::basic_string<Char> out;
     std::size_t from = 0;
     for (;;) {
         const auto pos = text.find(search, from);
-        if (pos == std::u32string_view::npos)
+        if (pos == std::basic_string_view<Char>::npos)
             break;
         out.append(text.substr(from, pos - from));
         out.append(with);
@@ -242,20 +245,7 @@ std::string StringUtil::removeBreakingLines(std::string_view text) {
 std::string StringUtil::replace(std::string_view text, std::string_view search,
                                 std::string_view replacement) {
     // Byte-wise is safe for UTF-8: a valid search text can only match at character boundaries.
-    if (search.empty())
-        return std::string(text);
-    std::string out;
-    std::size_t from = 0;
-    for (;;) {
-        const auto pos = text.find(search, from);
-        if (pos == std::string_view::npos)
-            break;
-        out.append(text.substr(from, pos - from));
-        out.append(replacement);
-        from = pos + search.size();
-    }
-    out.append(text.substr(from));
-    return out;
+    return replaceAll(text, search, replacement);
 }
 
 std::string StringUtil::replaceAt(std::string_view text, std::string_view replacement, int position) {
@@ -330,7 +320,7 @@ std::string StringUtil::getAddressbarString(std::string_view text) {
     replaceEveryOf(s, U" \\°*+&%,;", U"-");
     replaceFirstOf(s, U"º", U"-");
     std::erase(s, U'.');
-    s = replaceAll(s, U"--", U"-");
+    s = replaceAll<char32_t>(s, U"--", U"-");
     // Capitals the folding left (Ł, Œ, Š ...) are lowered as well, not only the plain letters.
     return DateUtil::toLower(fromCodePoints(s));
 }

@@ -124,6 +124,9 @@ TEST(DateUtil, CaseMappingCoversAccentedLatinLetters) {
     // Signs that have no case stay as they are, multiplication and division included.
     EXPECT_EQ(DateUtil::toUpper("×÷ 3€"), "×÷ 3€");
     EXPECT_EQ(DateUtil::firstChars("Sábado", 2), "Sá");
+    // A byte that is not UTF-8 (a Latin-1 é) is kept as it was, never read as a letter and cased.
+    EXPECT_EQ(DateUtil::toUpper("caf\xE9 ok"), "CAF\xE9 OK");
+    EXPECT_EQ(DateUtil::toLower("CAF\xC9"), "caf\xC9");
 }
 
 TEST(DateUtil, CompareDatesByLocalDayAndDateTimesByMillisecond) {
