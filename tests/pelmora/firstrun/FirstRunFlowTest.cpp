@@ -15,6 +15,7 @@
 #include "platform/ApplicationLifecycle.h"
 #include "platform/ItemRenderer.h"
 #include "platform/ListView.h"
+#include "support/BrowserCatcher.h"
 #include "support/RecordingNotification.h"
 
 #include <QAbstractButton>
@@ -29,22 +30,13 @@
 #include <gtest/gtest.h>
 
 using namespace pelmora;
+using pelmora::test::BrowserCatcher;
 using pelmora::test::ShellFixture;
 
 namespace {
 
 const QSize phonePixels(480, 800);
 const QSize tabletPixels(1280, 800);
-
-class BrowserCatcher : public QObject {
-    Q_OBJECT
-public:
-    BrowserCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~BrowserCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    std::vector<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.push_back(url); }
-};
 
 // A first run on an emulated device: the welcome screen in the shell with the menu closed, as the
 // start-up leaves it, and the registration's end opening the shell's menu.
@@ -258,5 +250,3 @@ TEST(FirstRunTexts, WelcomeAndTermsReadExactlyAsWritten) {
 }
 
 } // namespace
-
-#include "FirstRunFlowTest.moc"

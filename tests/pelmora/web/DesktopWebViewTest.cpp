@@ -5,6 +5,7 @@
 #include "pelmora/control/RichTextPage.h"
 #include "pelmora/control/WebView.h"
 #include "pelmora/util/AppPaths.h"
+#include "support/BrowserCatcher.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -25,18 +26,9 @@ using pelmora::DesktopWebView;
 using pelmora::HTML;
 using pelmora::RichTextPage;
 using pelmora::WebView;
+using pelmora::test::BrowserCatcher;
 
 namespace {
-
-class BrowserCatcher : public QObject {
-    Q_OBJECT
-public:
-    BrowserCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~BrowserCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    std::vector<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.push_back(url); }
-};
 
 // Widths of the pictures in the displayed document, in order.
 std::vector<double> pictureWidths(const QTextDocument* doc) {
@@ -188,5 +180,3 @@ TEST(RichTextAdapter, RewritesWhatTheEngineCannotDraw) {
 }
 
 } // namespace
-
-#include "DesktopWebViewTest.moc"
