@@ -34,20 +34,24 @@ RecordingNotification::~RecordingNotification() {
     NotificationInterface::setBackendFactory({});
 }
 
-std::vector<RecordingNotification::Call> RecordingNotification::alerts() const {
-    std::vector<Call> out;
-    for (const auto& c : calls_)
-        if (c.operation == QLatin1String("alert"))
+namespace {
+// The recorded calls of one operation, in order.
+std::vector<RecordingNotification::Call> callsOf(const std::vector<RecordingNotification::Call>& calls,
+                                                 QLatin1String operation) {
+    std::vector<RecordingNotification::Call> out;
+    for (const auto& c : calls)
+        if (c.operation == operation)
             out.push_back(c);
     return out;
 }
+} // namespace
+
+std::vector<RecordingNotification::Call> RecordingNotification::alerts() const {
+    return callsOf(calls_, QLatin1String("alert"));
+}
 
 std::vector<RecordingNotification::Call> RecordingNotification::mails() const {
-    std::vector<Call> out;
-    for (const auto& c : calls_)
-        if (c.operation == QLatin1String("sendMail"))
-            out.push_back(c);
-    return out;
+    return callsOf(calls_, QLatin1String("sendMail"));
 }
 
 } // namespace pelmora::test
