@@ -90,12 +90,28 @@ std::tm localParts(DateTime date) {
     return parts;
 }
 
+enum class Casing { Kept, Upper, Lower };
+
+// The names of a language; English for any language without names of its own.
+template <class Names>
+const Names& inLanguage(const std::string& language, const Names& pt, const Names& de, const Names& es,
+                        const Names& en) {
+    return language == "pt" ? pt : language == "de" ? de : language == "es" ? es : en;
+}
+
+// The names cut to their first length characters (when length is positive), then cased.
 template <std::size_t N>
-std::vector<std::string> names(const std::array<const char*, N>& source, std::int32_t length) {
+std::vector<std::string> names(const std::array<const char*, N>& source, std::int32_t length, Casing casing) {
     std::vector<std::string> out;
-    for (const char* n : source)
-        out.push_back(length > 0 ? DateUtil::firstChars(n, static_cast<std::size_t>(length))
-                                 : std::string(n));
+    for (const char* n : source) {
+        std::string name =
+            length > 0 ? DateUtil::firstChars(n, static_cast<std::size_t>(length)) : std::string(n);
+        if (casing == Casing::Upper)
+            name = DateUtil::toUpper(name);
+        else if (casing == Casing::Lower)
+            name = DateUtil::toLower(name);
+        out.push_back(std::move(name));
+    }
     return out;
 }
 
@@ -107,34 +123,15 @@ DateUtil::DateUtil() {
 
 std::vector<std::string> DateUtil::getWeekDayNames(const std::string& language, std::int32_t length,
                                                    std::int32_t letterCase) {
-    const Names7& source = language == "pt"   ? kWeekPt
-                           : language == "de" ? kWeekDe
-                           : language == "es" ? kWeekEs
-                                              : kWeekEn;
-    auto out = names(source, length);
-    for (auto& n : out) {
-        if (letterCase > 0)
-            n = toUpper(n);
-        else if (letterCase < 0)
-            n = toLower(n);
-    }
-    return out;
+    const Casing casing = letterCase > 0 ? Casing::Upper : letterCase < 0 ? Casing::Lower : Casing::Kept;
+    return names(inLanguage(language, kWeekPt, kWeekDe, kWeekEs, kWeekEn), length, casing);
 }
 
 std::vector<std::string> DateUtil::getMonthNames(const std::string& language, std::int32_t length,
                                                  std::int32_t letterCase) {
-    const Names12& source = language == "pt"   ? kMonthPt
-                            : language == "de" ? kMonthDe
-                            : language == "es" ? kMonthEs
-                                               : kMonthEn;
-    auto out = names(source, length);
-    for (auto& n : out) {
-        if (letterCase == -1)
-            n = toLower(n);
-        else if (letterCase != 0)
-            n = toUpper(n);
-    }
-    return out;
+    // Only -1 lowers month names; any other non-zero value raises them.
+    const Casing casing = letterCase == -1 ? Casing::Lower : letterCase != 0 ? Casing::Upper : Casing::Kept;
+    return names(inLanguage(language, kMonthPt, kMonthDe, kMonthEs, kMonthEn), length, casing);
 }
 
 int DateUtil::compareDates(DateTime a, DateTime b) {
