@@ -35,13 +35,19 @@ std::string SqlTestDatabase::runFile(const std::string& path) {
     return {};
 }
 
+bool SqlTestDatabase::prepare(const std::string& sql, sqlite3_stmt*& stmt) {
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(db_) << "\n  in: " << sql;
+        return false;
+    }
+    return true;
+}
+
 std::vector<trelix::Object> SqlTestDatabase::rows(const std::string& sql) {
     std::vector<trelix::Object> result;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << sqlite3_errmsg(db_) << "\n  in: " << sql;
+    if (!prepare(sql, stmt))
         return result;
-    }
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         trelix::Object row;
@@ -75,10 +81,8 @@ std::vector<trelix::Object> SqlTestDatabase::rows(const std::string& sql) {
 std::vector<std::string> SqlTestDatabase::columns(const std::string& sql) {
     std::vector<std::string> names;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << sqlite3_errmsg(db_) << "\n  in: " << sql;
+    if (!prepare(sql, stmt))
         return names;
-    }
     for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
         names.emplace_back(sqlite3_column_name(stmt, i));
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // A bare SQLite connection for query tests: loads SQL files and returns rows as plain values
 // keyed by column name, so the query texts are checked apart from the database layer.
@@ -26,5 +27,8 @@ public:
     std::vector<std::string> columns(const std::string& sql);
 
 private:
+    // Prepares the query into stmt; on failure records a test failure and returns false.
+    bool prepare(const std::string& sql, sqlite3_stmt*& stmt);
+
     sqlite3* db_ = nullptr;
 };
