@@ -17,6 +17,8 @@ public:
     // The picture now shown.
     const QPixmap& currentPicture() const { return isDown() ? down_ : up_; }
     bool showsDown() const { return isDown(); }
+    // True while the keyboard focus ring is drawn.
+    bool showsFocusRing() const { return keyboardFocus_ && hasFocus() && !isDown(); }
 
     QSize sizeHint() const override { return up_.size(); }
 

@@ -1,12 +1,11 @@
 #include "pelmora/views/firstEntry/FirstEntryPhoneSkin.h"
 
-#include "pelmora/views/components/BusyIndicator.h"
 #include "pelmora/views/components/ComponentPictures.h"
+#include "pelmora/views/components/PageScroller.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace pelmora {
@@ -26,23 +25,10 @@ QPushButton* button(const QString& text, bool primary) {
 }
 } // namespace
 
-FirstEntryPhoneSkin::FirstEntryPhoneSkin(QWidget* parent) : FirstEntrySkin(parent), fill_(new QWidget(this)) {
+FirstEntryPhoneSkin::FirstEntryPhoneSkin(QWidget* parent) : FirstEntrySkin(parent) {
     setObjectName(QStringLiteral("FirstEntryPhoneSkin"));
-    fill_->setObjectName(QStringLiteral("fill"));
-    fill_->setStyleSheet(QStringLiteral("#fill { background: #EEEEEE; }"));
-    fill_->lower();
-    background_->raise();
-
-    auto* scroller = new QScrollArea(this);
-    scroller->setObjectName(QStringLiteral("scroller"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 130, 20, 24);
+    auto* column = scroller()->setContentLayout<QVBoxLayout>();
+    column->setContentsMargins(24, 130, 24, 24);
     column->setSpacing(16);
     auto* title = new QLabel(QStringLiteral("Cadastro do profissional de saúde"));
     title->setObjectName(QStringLiteral("lblTitle"));
@@ -58,17 +44,7 @@ FirstEntryPhoneSkin::FirstEntryPhoneSkin(QWidget* parent) : FirstEntrySkin(paren
     column->addWidget(send);
     column->addWidget(skip);
     column->addStretch(1);
-    scroller->setWidget(content);
-    scroller_ = scroller;
     setButtons(send, skip);
-}
-
-void FirstEntryPhoneSkin::resizeEvent(QResizeEvent* event) {
-    FirstEntrySkin::resizeEvent(event);
-    fill_->setGeometry(rect());
-    fill_->lower();
-    scroller_->setGeometry(rect());
-    busyIndicator_->setGeometry(rect());
 }
 
 } // namespace pelmora

@@ -10,13 +10,6 @@ class FirstEntryPhoneSkin : public FirstEntrySkin {
     Q_OBJECT
 public:
     explicit FirstEntryPhoneSkin(QWidget* parent = nullptr);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QWidget* fill_;
-    QWidget* scroller_;
 };
 
 } // namespace pelmora

@@ -3,6 +3,7 @@
 #include "pelmora/views/FirstEntry.h"
 #include "pelmora/views/components/BusyIndicator.h"
 #include "pelmora/views/components/DropDownButton.h"
+#include "pelmora/views/components/PageScroller.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -17,22 +18,27 @@ QLineEdit* field(const QString& name, const QString& prompt, QWidget* parent) {
     edit->setObjectName(name);
     edit->setPlaceholderText(prompt);
     edit->setAccessibleName(prompt);
-    edit->setMinimumHeight(44);
+    // As tall and as square as the drop-down fields beside them, so the rows line up.
+    edit->setFixedHeight(DropDownButton::fixedHeight);
     edit->setStyleSheet(
         QStringLiteral("QLineEdit { background: #FFFFFF; color: #000000; border: 1px solid #AAAAAA; "
-                       "border-radius: 6px; padding: 0 10px; font-size: 16px; }"));
+                       "padding: 0 12px; font-size: 16px; }"));
     return edit;
 }
 } // namespace
 
 FirstEntrySkin::FirstEntrySkin(QWidget* parent)
-    : QWidget(parent), background_(new QWidget(this)), fields_(new QWidget),
+    : QWidget(parent), fill_(new QWidget(this)), background_(new QWidget(this)),
+      scroller_(new PageScroller(this)), fields_(new QWidget),
       inpName_(field(QStringLiteral("inpName"), QStringLiteral("Nome"), fields_)),
       inpEmail_(field(QStringLiteral("inpEmail"), QStringLiteral("E-mail"), fields_)),
       inpProfession_(field(QStringLiteral("inpProfession"), QStringLiteral("Profissão"), fields_)),
       inpRegistration_(
           field(QStringLiteral("inpRegistration"), QStringLiteral("Número do registro"), fields_)),
       dropDownStates_(new DropDownButton(fields_)), dropDownRegistrationTypes_(new DropDownButton(fields_)) {
+    fill_->setObjectName(QStringLiteral("fill"));
+    fill_->setAttribute(Qt::WA_StyledBackground);
+    fill_->setStyleSheet(QStringLiteral("#fill { background: #EEEEEE; }"));
     background_->setObjectName(QStringLiteral("background"));
     inpEmail_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     dropDownStates_->setObjectName(QStringLiteral("dropDownStates"));
@@ -96,8 +102,12 @@ void FirstEntrySkin::showValues(FirstEntry* form) {
 
 void FirstEntrySkin::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    background_->setGeometry(rect());
+    QWidget* const layers[] = {fill_, background_, scroller_, busyIndicator_};
+    for (QWidget* layer : layers)
+        if (layer)
+            layer->setGeometry(rect());
     background_->lower();
+    fill_->lower();
 }
 
 } // namespace pelmora

@@ -10,6 +10,7 @@ namespace pelmora {
 class BusyIndicator;
 class DropDownButton;
 class FirstEntry;
+class PageScroller;
 
 // What both registration layouts provide, and their binding to the form's values: the four text
 // fields edit the texts, the two drop-down controls show the two choices, and the busy layer
@@ -38,9 +39,14 @@ protected:
     void setButtons(QAbstractButton* send, QAbstractButton* skip);
     // The fields in form order, for the layouts to place.
     QWidget* formFields() const { return fields_; }
+    // The scrolling area over the background, which the layouts fill with the form.
+    PageScroller* scroller() const { return scroller_; }
+    // Layers from bottom to top: the fill, the background holder, the scrolling form, the busy layer.
     void resizeEvent(QResizeEvent* event) override;
 
+    QWidget* fill_;
     QWidget* background_;
+    PageScroller* scroller_;
     QWidget* fields_;
     QLineEdit* inpName_;
     QLineEdit* inpEmail_;

@@ -1,12 +1,11 @@
 #include "pelmora/views/firstEntry/FirstEntryTabletSkin.h"
 
-#include "pelmora/views/components/BusyIndicator.h"
 #include "pelmora/views/components/ComponentPictures.h"
 #include "pelmora/views/components/ImageButton.h"
+#include "pelmora/views/components/PageScroller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace pelmora {
@@ -23,27 +22,15 @@ ImageButton* pictureButton(const QString& name, const QString& text) {
 }
 } // namespace
 
-FirstEntryTabletSkin::FirstEntryTabletSkin(QWidget* parent)
-    : FirstEntrySkin(parent), fill_(new QWidget(this)) {
+FirstEntryTabletSkin::FirstEntryTabletSkin(QWidget* parent) : FirstEntrySkin(parent) {
     setObjectName(QStringLiteral("FirstEntryTabletSkin"));
-    fill_->setObjectName(QStringLiteral("fill"));
-    fill_->setStyleSheet(QStringLiteral("#fill { background: #EEEEEE; }"));
-    fill_->lower();
-    background_->raise();
-
-    auto* scroller = new QScrollArea(this);
-    scroller->setObjectName(QStringLiteral("scroller"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    auto* content = new QWidget;
-    auto* outer = new QHBoxLayout(content);
+    auto* outer = scroller()->setContentLayout<QHBoxLayout>();
     outer->setContentsMargins(40, 170, 40, 40);
     auto* column = new QVBoxLayout;
     column->setSpacing(20);
     auto* title = new QLabel(QStringLiteral("Cadastro do profissional de saúde"));
     title->setObjectName(QStringLiteral("lblTitle"));
+    title->setWordWrap(true);
     title->setStyleSheet(QStringLiteral("color: #045090; font-size: 24px; font-weight: bold;"));
     column->addWidget(title);
     column->addWidget(formFields());
@@ -62,17 +49,7 @@ FirstEntryTabletSkin::FirstEntryTabletSkin(QWidget* parent)
     outer->addStretch(1);
     outer->addWidget(holder, 10);
     outer->addStretch(1);
-    scroller->setWidget(content);
-    scroller_ = scroller;
     setButtons(send, skip);
-}
-
-void FirstEntryTabletSkin::resizeEvent(QResizeEvent* event) {
-    FirstEntrySkin::resizeEvent(event);
-    fill_->setGeometry(rect());
-    fill_->lower();
-    scroller_->setGeometry(rect());
-    busyIndicator_->setGeometry(rect());
 }
 
 } // namespace pelmora

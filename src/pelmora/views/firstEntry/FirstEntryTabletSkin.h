@@ -10,13 +10,6 @@ class FirstEntryTabletSkin : public FirstEntrySkin {
     Q_OBJECT
 public:
     explicit FirstEntryTabletSkin(QWidget* parent = nullptr);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QWidget* fill_;
-    QWidget* scroller_;
 };
 
 } // namespace pelmora

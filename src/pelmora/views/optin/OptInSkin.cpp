@@ -23,6 +23,8 @@ OptInSkin::OptInSkin(QWidget* parent)
     QFont text = lbl_->font();
     text.setPixelSize(16);
     lbl_->document()->setDefaultFont(text);
+    // The line breaks before and after the list already give it room.
+    lbl_->document()->setDefaultStyleSheet(QStringLiteral("ul { margin-top: 0px; margin-bottom: 0px; }"));
     lbl_->setObjectName(QStringLiteral("lbl"));
     lbl_->setAccessibleName(QStringLiteral("Condições de uso"));
     button_->setObjectName(QStringLiteral("btnAccept"));

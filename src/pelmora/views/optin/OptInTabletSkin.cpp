@@ -31,7 +31,9 @@ void OptInTabletSkin::resizeEvent(QResizeEvent* event) {
     const bool roomForPicture = width() >= 900;
     doctors_->setVisible(roomForPicture);
     const int w = std::min(600, width() - 80 - (roomForPicture ? picture.width() + 40 : 0));
-    const int h = std::max(group_->sizeHint().height(), group_->layout()->heightForWidth(w));
+    // The text's height at the width it gets; the size hint is measured at a default width.
+    const int fitted = group_->layout()->heightForWidth(w);
+    const int h = fitted > 0 ? fitted : group_->sizeHint().height();
     const int left = (width() - w - (roomForPicture ? picture.width() + 40 : 0)) / 2;
     const int top = std::max(160, (height() - h) / 2);
     group_->setGeometry(left, top, w, h);

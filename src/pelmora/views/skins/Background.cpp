@@ -60,7 +60,15 @@ void Background::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(banner_, bannerPicture_);
     painter.drawPixmap(strip_, stripPicture_);
-    painter.drawPixmap(title_, titlePicture_);
+    if (titleShown_)
+        painter.drawPixmap(title_, titlePicture_);
+}
+
+void Background::setTitleShown(bool shown) {
+    if (shown == titleShown_)
+        return;
+    titleShown_ = shown;
+    update();
 }
 
 void Background::showEvent(QShowEvent*) {

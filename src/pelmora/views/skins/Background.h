@@ -29,6 +29,10 @@ public:
     QRect bannerRect() const { return banner_; }
     QRect stripRect() const { return strip_; }
     QRect titleRect() const { return title_; }
+    // The title picture can be left out where an action bar covers the top of the banner, so that
+    // no cut-off part of it shows below the bar.
+    void setTitleShown(bool shown);
+    bool titleShown() const { return titleShown_; }
     // The size of the drawing area the layout used, and how many layouts have run.
     QSize areaSize() const { return area_; }
     int layoutCount() const { return layouts_; }
@@ -54,6 +58,7 @@ private:
     QPointer<platform::Stage> stage_;
     int pendingLayout_ = -1;
     int layouts_ = 0;
+    bool titleShown_ = true;
 };
 
 } // namespace pelmora

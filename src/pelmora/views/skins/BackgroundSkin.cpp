@@ -5,6 +5,7 @@
 #include "pelmora/views/skins/ActionbarSkin.h"
 #include "pelmora/views/skins/Background.h"
 #include "platform/ActionBar.h"
+#include "platform/Screen.h"
 #include "platform/ScreenNavigator.h"
 
 #include <QLabel>
@@ -39,6 +40,13 @@ BackgroundSkin::BackgroundSkin(QWidget* parent) : QWidget(parent) {
     QPalette title = navigator_->actionBar()->titleLabel()->palette();
     title.setColor(QPalette::WindowText, Color::of(Color::LIGHT_BLUE));
     navigator_->actionBar()->titleLabel()->setPalette(title);
+    // Under a section's action bar only the banner's lower edge shows, never a cut title.
+    connect(
+        navigator_, &platform::ScreenNavigator::activeScreenChanged, this, [this](platform::Screen* screen) {
+            updateTitle();
+            if (screen)
+                connect(screen, &platform::Screen::actionBarVisibleChanged, this, [this] { updateTitle(); });
+        });
     mainNavi_ = new MainNavi(navigator_, this);
     mainNavi_->raise();
 }
@@ -53,6 +61,11 @@ void BackgroundSkin::toggleMainMenu() {
         mainNavi_->hide();
     else
         mainNavi_->show();
+}
+
+void BackgroundSkin::updateTitle() {
+    const platform::Screen* screen = navigator_->activeScreen();
+    background_->setTitleShown(!screen || !screen->actionBarVisible());
 }
 
 void BackgroundSkin::resizeEvent(QResizeEvent*) {

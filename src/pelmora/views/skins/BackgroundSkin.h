@@ -34,6 +34,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Shows the background's title only while no action bar lies over it.
+    void updateTitle();
+
     Background* background_ = nullptr;
     platform::ScreenNavigator* navigator_ = nullptr;
     ActionbarSkin* actionbarSkin_ = nullptr;

@@ -24,9 +24,10 @@ void WelcomeTabletSkin::resizeEvent(QResizeEvent* event) {
     WelcomeSkin::resizeEvent(event);
     background_->setGeometry(rect());
     background_->lower();
-    const int w = std::min(620, width() - 80);
-    const int h = group_->layout()->heightForWidth(w) > 0 ? group_->layout()->heightForWidth(w)
-                                                          : group_->sizeHint().height();
+    // Wide enough for the closing sentence and its web address to stay on one line.
+    const int w = std::min(780, width() - 80);
+    const int fitted = group_->layout()->heightForWidth(w);
+    const int h = fitted > 0 ? fitted : group_->sizeHint().height();
     group_->setGeometry((width() - w) / 2, std::max(160, (height() - h) / 2), w, h);
 }
 
