@@ -28,17 +28,25 @@ void OptInTabletSkin::resizeEvent(QResizeEvent* event) {
     background_->setGeometry(rect());
     background_->lower();
     const QSize picture = doctors_->sizeHint();
-    const bool roomForPicture = width() >= 900;
-    doctors_->setVisible(roomForPicture);
-    const int w = std::min(600, width() - 80 - (roomForPicture ? picture.width() + 40 : 0));
+    constexpr int gap = 40;
+    // Landscape: the doctors beside the terms; portrait: under them when the height allows.
+    const bool beside = width() >= 900;
+    const int w = std::min(600, width() - 80 - (beside ? picture.width() + gap : 0));
     // The text's height at the width it gets; the size hint is measured at a default width.
     const int fitted = group_->layout()->heightForWidth(w);
     const int h = fitted > 0 ? fitted : group_->sizeHint().height();
-    const int left = (width() - w - (roomForPicture ? picture.width() + 40 : 0)) / 2;
-    const int top = std::max(160, (height() - h) / 2);
+    const bool below = !beside && height() >= 160 + h + gap + picture.height() + gap;
+    doctors_->setVisible(beside || below);
+    const int left = (width() - w - (beside ? picture.width() + gap : 0)) / 2;
+    const int block = below ? h + gap + picture.height() : h;
+    const int top = std::max(160, (height() - block) / 2);
     group_->setGeometry(left, top, w, h);
-    doctors_->setGeometry(left + w + 40, top + std::max(0, h - picture.height()), picture.width(),
-                          picture.height());
+    if (beside)
+        doctors_->setGeometry(left + w + gap, top + std::max(0, h - picture.height()), picture.width(),
+                              picture.height());
+    else
+        doctors_->setGeometry((width() - picture.width()) / 2, top + h + gap, picture.width(),
+                              picture.height());
 }
 
 } // namespace pelmora
