@@ -38,14 +38,14 @@ void BM_FrameWithRunningTweens(benchmark::State& state) {
     loop.install();
     std::vector<std::shared_ptr<Point>> points;
     std::vector<std::shared_ptr<trelix::Tween>> tweens;
-    trelix::TweenSpec spec;
-    spec.properties.set("x", 300.0);
-    spec.properties.set("y", -200.0);
-    spec.velocity = std::numeric_limits<std::int32_t>::max(); // never ends during the measurement
+    trelix::TweenRequest request;
+    request.properties.set("x", 300.0);
+    request.properties.set("y", -200.0);
+    request.velocity = std::numeric_limits<std::int32_t>::max(); // never ends during the measurement
     for (int i = 0; i < state.range(0); ++i) {
         points.push_back(std::make_shared<Point>());
         tweens.push_back(std::make_shared<trelix::Tween>(points.back()));
-        tweens.back()->startTransition(spec);
+        tweens.back()->startTransition(request);
     }
     for (auto _ : state) {
         loop.stepFrame();

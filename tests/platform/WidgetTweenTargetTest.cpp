@@ -13,7 +13,7 @@
 
 using platform::WidgetTweenTarget;
 using trelix::Tween;
-using trelix::TweenSpec;
+using trelix::TweenRequest;
 
 namespace {
 
@@ -34,10 +34,10 @@ protected:
         trelix::RunLoop::setCurrent(previous);
     }
 
-    static TweenSpec toY(double y) {
-        TweenSpec spec;
-        spec.properties.set("y", y);
-        return spec;
+    static TweenRequest toY(double y) {
+        TweenRequest request;
+        request.properties.set("y", y);
+        return request;
     }
 
     trelix::RunLoop* previous = nullptr;
@@ -50,9 +50,9 @@ TEST_F(WidgetTweenTargetTest, SlidesAShownWidgetAlongTheEasingToTheExactEnd) {
     window.show();
     auto target = std::make_shared<WidgetTweenTarget>(panel);
     bool completed = false;
-    TweenSpec spec = toY(0);
-    spec.onComplete = [&] { completed = true; };
-    Tween::doTween(target, spec);
+    TweenRequest request = toY(0);
+    request.onComplete = [&] { completed = true; };
+    Tween::doTween(target, request);
     for (int t = 0; t <= 15; ++t) {
         loop.stepFrame();
         EXPECT_EQ(panel->y(), std::lround(trelix::Quad::easeInOut(t, -480, 480, 15))) << t;

@@ -30,7 +30,7 @@ public:
 
     void start(QWidget* panel, int y, std::function<void()> onArrived) {
         stop();
-        trelix::TweenSpec motion;
+        trelix::TweenRequest motion;
         motion.properties.set("y", trelix::Value(static_cast<double>(y)));
         auto arrived = std::make_shared<bool>(false);
         arrived_ = arrived;
@@ -39,8 +39,8 @@ public:
             if (onArrived)
                 onArrived();
         };
-        tween_ = trelix::Tween::doTween(std::make_shared<platform::WidgetTweenTarget>(panel), std::move(motion),
-                                        MainNavi::slideFrames);
+        tween_ = trelix::Tween::doTween(std::make_shared<platform::WidgetTweenTarget>(panel),
+                                        std::move(motion), MainNavi::slideFrames);
     }
     void stop() {
         if (tween_ && tween_->isTweening())

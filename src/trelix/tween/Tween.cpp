@@ -23,46 +23,46 @@ Tween::~Tween() {
     transitions_.clear();
 }
 
-std::shared_ptr<Tween> Tween::doTween(std::shared_ptr<TweenTarget> target, TweenSpec spec,
+std::shared_ptr<Tween> Tween::doTween(std::shared_ptr<TweenTarget> target, TweenRequest request,
                                       std::int32_t frames, std::optional<TransformObject> easing,
                                       Listener listener) {
     auto tween = std::make_shared<Tween>(std::move(target), std::move(easing), frames);
     tween->listenForDoTween(listener);
-    tween->onTweenCallback_ = spec.onTween;
-    if (spec.onComplete)
-        tween->onCompleteCallback_ = spec.onComplete;
-    if (spec.delay && *spec.delay > 0)
-        tween->startLaterFromDoTween(std::move(spec));
+    tween->onTweenCallback_ = request.onTween;
+    if (request.onComplete)
+        tween->onCompleteCallback_ = request.onComplete;
+    if (request.delay && *request.delay > 0)
+        tween->startLaterFromDoTween(std::move(request));
     else
-        tween->startTransition(spec);
+        tween->startTransition(request);
     return tween;
 }
 
-std::shared_ptr<Tween> Tween::doTween(std::shared_ptr<TweenTarget> target, std::vector<TweenSpec> specs,
+std::shared_ptr<Tween> Tween::doTween(std::shared_ptr<TweenTarget> target, std::vector<TweenRequest> requests,
                                       std::int32_t frames, std::optional<TransformObject> easing,
                                       Listener listener) {
     auto tween = std::make_shared<Tween>(std::move(target), std::move(easing), frames);
     tween->listenForDoTween(listener);
-    if (!specs.empty())
-        tween->onTweenCallback_ = specs.front().onTween;
-    tween->startTransition(specs);
+    if (!requests.empty())
+        tween->onTweenCallback_ = requests.front().onTween;
+    tween->startTransition(requests);
     return tween;
 }
 
-void Tween::startLaterFromDoTween(TweenSpec spec) {
+void Tween::startLaterFromDoTween(TweenRequest request) {
     // Refuse a target without a root now, at the call, rather than inside the deferred start.
     resolveRoot();
-    const std::int32_t delay = *spec.delay;
-    spec.delay.reset(); // the delay is waited here only, not again by startTransition
+    const std::int32_t delay = *request.delay;
+    request.delay.reset(); // the delay is waited here only, not again by startTransition
     std::weak_ptr<Tween> weak = weak_from_this();
     timerID_ = Util::doLater(
-        [weak, spec] {
+        [weak, request] {
             const auto tween = weak.lock();
             if (!tween)
                 return;
             tween->timerID_ = -1;
             try {
-                tween->startTransition(spec);
+                tween->startTransition(request);
             } catch (const std::exception& e) {
                 Trace::write("tween", e.what());
             }
@@ -72,17 +72,17 @@ void Tween::startLaterFromDoTween(TweenSpec spec) {
     holdWhileBusy();
 }
 
-std::int32_t Tween::startTransition(const TweenSpec& spec) {
-    return startSpec(spec);
+std::int32_t Tween::startTransition(const TweenRequest& request) {
+    return startRequest(request);
 }
 
-std::int32_t Tween::startTransition(const std::vector<TweenSpec>& specs) {
+std::int32_t Tween::startTransition(const std::vector<TweenRequest>& requests) {
     stopAllTransitions();
-    if (specs.empty())
+    if (requests.empty())
         return -1;
-    transitionsStack_.assign(specs.begin() + 1, specs.end());
-    const TweenSpec first = specs.front();
-    return startSpec(first);
+    transitionsStack_.assign(requests.begin() + 1, requests.end());
+    const TweenRequest first = requests.front();
+    return startRequest(first);
 }
 
 std::shared_ptr<const StageUtil::Container> Tween::resolveRoot() const {
@@ -94,23 +94,23 @@ std::shared_ptr<const StageUtil::Container> Tween::resolveRoot() const {
                            "an object that is not a display element");
 }
 
-std::int32_t Tween::startSpec(const TweenSpec& spec) {
+std::int32_t Tween::startRequest(const TweenRequest& request) {
     if (!target_)
         return -1;
     auto root = resolveRoot();
-    const TransformObject easing = spec.transformObject ? *spec.transformObject : to_;
-    const std::int32_t frames = spec.velocity ? *spec.velocity : totalFrames_;
+    const TransformObject easing = request.transformObject ? *request.transformObject : to_;
+    const std::int32_t frames = request.velocity ? *request.velocity : totalFrames_;
     const auto id = static_cast<std::int32_t>(transitions_.size());
     transitions_.push_back(
         std::make_unique<TweenTransitioner>(*this, target_, easing, frames, id, std::move(root)));
-    if (spec.onComplete)
-        onCompleteCallback_ = spec.onComplete;
+    if (request.onComplete)
+        onCompleteCallback_ = request.onComplete;
     holdWhileBusy();
     TweenTransitioner* transition = transitions_.back().get();
-    if (spec.delay && *spec.delay > 0)
-        transition->startLater(spec.properties, *spec.delay);
+    if (request.delay && *request.delay > 0)
+        transition->startLater(request.properties, *request.delay);
     else
-        transition->start(spec.properties);
+        transition->start(request.properties);
     return id;
 }
 
@@ -145,17 +145,17 @@ void Tween::stopAllTransitions() {
     releaseIfIdle();
 }
 
-void Tween::changeValuesInActualTransition(const TweenSpec& spec) {
+void Tween::changeValuesInActualTransition(const TweenRequest& request) {
     if (transitions_.empty() || !transitions_.back())
         return;
-    transitions_.back()->changeValues(spec.properties);
+    transitions_.back()->changeValues(request.properties);
 }
 
-void Tween::mapProperties(const TweenSpec& spec) {
+void Tween::mapProperties(const TweenRequest& request) {
     if (!target_)
         return;
     Object values;
-    for (const auto& [property, value] : spec.properties) {
+    for (const auto& [property, value] : request.properties) {
         if (!value.isNumber() || !target_->has(property) || !std::isfinite(value.toDouble()))
             continue;
         target_->set(property, value.toDouble());
@@ -204,10 +204,10 @@ void Tween::onTransitionEnd(std::int32_t id) {
     auto ended = std::move(transitions_[static_cast<std::size_t>(id)]);
     ended.reset();
     if (!isTweening() && !transitionsStack_.empty()) {
-        const TweenSpec next = transitionsStack_.front();
+        const TweenRequest next = transitionsStack_.front();
         transitionsStack_.erase(transitionsStack_.begin());
         try {
-            startSpec(next);
+            startRequest(next);
         } catch (const std::exception& e) {
             // Reached from a frame tick: report instead of throwing into the run loop.
             Trace::write("tween", e.what());

@@ -2,7 +2,7 @@
 
 #include "trelix/events/EventDispatcher.h"
 #include "trelix/tween/TransformObject.h"
-#include "trelix/tween/TweenSpec.h"
+#include "trelix/tween/TweenRequest.h"
 #include "trelix/tween/TweenTarget.h"
 #include "trelix/tween/TweenTransitioner.h"
 #include "trelix/util/Value.h"
@@ -27,31 +27,31 @@ public:
                    std::int32_t frames = 30);
     ~Tween() override;
 
-    // Makes a tween of `frames` frames and starts the spec on it, at once or after the spec's delay.
+    // Makes a tween of `frames` frames and starts the request on it, at once or after the request's delay.
     // The listener, if given, hears all four event types until the first transition ends.
-    static std::shared_ptr<Tween> doTween(std::shared_ptr<TweenTarget> target, TweenSpec spec,
+    static std::shared_ptr<Tween> doTween(std::shared_ptr<TweenTarget> target, TweenRequest request,
                                           std::int32_t frames = 15,
                                           std::optional<TransformObject> easing = std::nullopt,
                                           Listener listener = {});
-    // The same for a sequence: the specs run one after the other.
-    static std::shared_ptr<Tween> doTween(std::shared_ptr<TweenTarget> target, std::vector<TweenSpec> specs,
-                                          std::int32_t frames = 15,
+    // The same for a sequence: the requests run one after the other.
+    static std::shared_ptr<Tween> doTween(std::shared_ptr<TweenTarget> target,
+                                          std::vector<TweenRequest> requests, std::int32_t frames = 15,
                                           std::optional<TransformObject> easing = std::nullopt,
                                           Listener listener = {});
 
     // Starts a transition and returns its id (-1 after destroy). Throws std::logic_error for a
     // target that is not a display element while no root is registered with StageUtil::init.
-    std::int32_t startTransition(const TweenSpec& spec);
-    // Stops everything, then runs the specs one after the other; returns the first one's id.
-    std::int32_t startTransition(const std::vector<TweenSpec>& specs);
+    std::int32_t startTransition(const TweenRequest& request);
+    // Stops everything, then runs the requests one after the other; returns the first one's id.
+    std::int32_t startTransition(const std::vector<TweenRequest>& requests);
     // Cancels one transition (-1: the last slot) and drops the waiting sequence.
     void stopTransition(std::int32_t id = -1);
     // Cancels a pending deferred start and every transition, and forgets the waiting sequence.
     void stopAllTransitions();
     // New end values for the transition in the last slot, over the frames it has not run yet.
-    void changeValuesInActualTransition(const TweenSpec& spec);
-    // Sets the spec's properties at once and reports them as one step.
-    void mapProperties(const TweenSpec& spec);
+    void changeValuesInActualTransition(const TweenRequest& request);
+    // Sets the request's properties at once and reports them as one step.
+    void mapProperties(const TweenRequest& request);
     void setVelocity(std::int32_t frames) { totalFrames_ = frames; }
     void setTransformObject(TransformObject easing) { to_ = std::move(easing); }
     bool isTweening() const;
@@ -68,11 +68,11 @@ public:
     std::int32_t timerID() const { return timerID_; }
 
 private:
-    std::int32_t startSpec(const TweenSpec& spec);
+    std::int32_t startRequest(const TweenRequest& request);
     std::shared_ptr<const StageUtil::Container> resolveRoot() const;
     void listenForDoTween(const Listener& listener);
     void removeDoTweenListener();
-    void startLaterFromDoTween(TweenSpec spec);
+    void startLaterFromDoTween(TweenRequest request);
     void holdWhileBusy();
     void releaseIfIdle();
 
@@ -80,7 +80,7 @@ private:
     TransformObject to_;
     std::int32_t totalFrames_;
     std::vector<std::unique_ptr<TweenTransitioner>> transitions_;
-    std::vector<TweenSpec> transitionsStack_;
+    std::vector<TweenRequest> transitionsStack_;
     Callback onCompleteCallback_;
     Callback onTweenCallback_;
     std::vector<ListenerId> evtListener_;

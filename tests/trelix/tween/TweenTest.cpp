@@ -18,7 +18,7 @@ using trelix::Object;
 using trelix::StageUtil;
 using trelix::Tween;
 using trelix::TweenEvent;
-using trelix::TweenSpec;
+using trelix::TweenRequest;
 
 namespace {
 
@@ -96,10 +96,10 @@ protected:
         return out;
     }
 
-    static TweenSpec to(const std::string& property, double end) {
-        TweenSpec spec;
-        spec.properties.set(property, end);
-        return spec;
+    static TweenRequest to(const std::string& property, double end) {
+        TweenRequest request;
+        request.properties.set(property, end);
+        return request;
     }
 
     trelix::ManualRunLoop loop;
@@ -110,14 +110,14 @@ TEST_F(TweenTest, DoTweenOfFifteenFramesSetsSixteenValuesAlongQuadThenCompletesO
     auto target = std::make_shared<RecordingTarget>(std::map<std::string, double>{{"y", -480}});
     int completed = 0;
     std::size_t writesAtCompletion = 0;
-    TweenSpec spec = to("y", 0);
-    spec.onComplete = [&] {
+    TweenRequest request = to("y", 0);
+    request.onComplete = [&] {
         ++completed;
         writesAtCompletion = target->writes.size();
     };
     // The returned tween is dropped on purpose: a running tween keeps itself alive, and lets go
     // once it is done.
-    const std::weak_ptr<Tween> weak = Tween::doTween(target, spec, 15, std::nullopt, recorder());
+    const std::weak_ptr<Tween> weak = Tween::doTween(target, request, 15, std::nullopt, recorder());
     loop.stepFrames(25);
     EXPECT_TRUE(weak.expired());
 
@@ -143,12 +143,12 @@ TEST_F(TweenTest, FrameCountGivesOneMoreTickAndEndsOnTheEndValue) {
     for (int frames : {0, 1, 4, 30}) {
         SCOPED_TRACE(frames);
         auto target = std::make_shared<RecordingTarget>(std::map<std::string, double>{{"x", 10}, {"y", 5}});
-        TweenSpec spec = to("x", 70);
-        spec.velocity = frames;
-        spec.properties.set("y", "not a number"); // ignored: not a number
-        spec.properties.set("z", 3);              // ignored: not a property of the target
+        TweenRequest request = to("x", 70);
+        request.velocity = frames;
+        request.properties.set("y", "not a number"); // ignored: not a number
+        request.properties.set("z", 3);              // ignored: not a property of the target
         Tween tween(target, trelix::TransformObject("Linear", "easeIn"));
-        tween.startTransition(spec);
+        tween.startTransition(request);
         EXPECT_TRUE(tween.isTweening());
         loop.stepFrames(frames + 5);
         const std::vector<double> xs = target->valuesOf("x");
@@ -161,9 +161,9 @@ TEST_F(TweenTest, FrameCountGivesOneMoreTickAndEndsOnTheEndValue) {
 
 TEST_F(TweenTest, DelayedStartWaitsOnceAndStopAllBeforehandPreventsIt) {
     auto target = std::make_shared<RecordingTarget>(std::map<std::string, double>{{"y", 0}});
-    TweenSpec spec = to("y", 100);
-    spec.delay = 300;
-    auto tween = Tween::doTween(target, spec);
+    TweenRequest request = to("y", 100);
+    request.delay = 300;
+    auto tween = Tween::doTween(target, request);
     EXPECT_NE(tween->timerID(), -1);
     loop.advance(299);
     loop.stepFrames(3);
@@ -177,7 +177,7 @@ TEST_F(TweenTest, DelayedStartWaitsOnceAndStopAllBeforehandPreventsIt) {
 
     auto idle = std::make_shared<RecordingTarget>(std::map<std::string, double>{{"y", 0}});
     const std::size_t pendingBefore = trelix::Util::pendingDoLaterCount();
-    auto stopped = Tween::doTween(idle, spec);
+    auto stopped = Tween::doTween(idle, request);
     stopped->stopAllTransitions();
     EXPECT_EQ(trelix::Util::pendingDoLaterCount(), pendingBefore);
     loop.advance(1000);
@@ -188,9 +188,9 @@ TEST_F(TweenTest, DelayedStartWaitsOnceAndStopAllBeforehandPreventsIt) {
 TEST_F(TweenTest, StoppingCancelsWithTheLastValuesAndSkipsOnComplete) {
     auto target = std::make_shared<RecordingTarget>(std::map<std::string, double>{{"x", 0}});
     bool completed = false;
-    TweenSpec spec = to("x", 100);
-    spec.onComplete = [&] { completed = true; };
-    auto tween = Tween::doTween(target, spec, 10, std::nullopt, recorder());
+    TweenRequest request = to("x", 100);
+    request.onComplete = [&] { completed = true; };
+    auto tween = Tween::doTween(target, request, 10, std::nullopt, recorder());
     loop.stepFrames(4);
     tween->stopTransition();
     loop.stepFrames(20);
@@ -227,17 +227,18 @@ TEST_F(TweenTest, TwoTweensOnOnePropertyBothWriteAndTheLaterOneWritesLast) {
 
 TEST_F(TweenTest, SequenceRunsSpecsInTurnAndTheListenerHearsOnlyTheFirst) {
     auto target = std::make_shared<RecordingTarget>(std::map<std::string, double>{{"x", 0}});
-    TweenSpec first = to("x", 50);
+    TweenRequest first = to("x", 50);
     first.velocity = 2;
-    TweenSpec second = to("x", 20);
+    TweenRequest second = to("x", 20);
     second.velocity = 3;
-    auto tween = Tween::doTween(target, std::vector<TweenSpec>{first, second}, 15, std::nullopt, recorder());
+    auto tween =
+        Tween::doTween(target, std::vector<TweenRequest>{first, second}, 15, std::nullopt, recorder());
     loop.stepFrames(12);
 
     const std::vector<double> xs = target->valuesOf("x");
     ASSERT_EQ(xs.size(), 3u + 4u);
     EXPECT_EQ(xs[2], 50);
-    EXPECT_EQ(xs[3], 50); // the second spec starts where the first ended
+    EXPECT_EQ(xs[3], 50); // the second request starts where the first ended
     EXPECT_EQ(xs.back(), 20);
     EXPECT_EQ(heardTypes(),
               (std::vector<std::string>{TweenEvent::TWEEN_START, TweenEvent::ON_TWEEN, TweenEvent::ON_TWEEN,
@@ -265,15 +266,15 @@ TEST_F(TweenTest, ChangingValuesMidwayRunsTheRemainingFramesFromTheCurrentValue)
 TEST_F(TweenTest, MapPropertiesSetsAtOnceAndReportsOneStep) {
     auto target = std::make_shared<RecordingTarget>(std::map<std::string, double>{{"x", 1}, {"y", 2}});
     int steps = 0;
-    TweenSpec spec = to("x", 9);
-    spec.onTween = [&] { ++steps; };
-    auto tween = Tween::doTween(target, spec, 15, std::nullopt, recorder());
+    TweenRequest request = to("x", 9);
+    request.onTween = [&] { ++steps; };
+    auto tween = Tween::doTween(target, request, 15, std::nullopt, recorder());
     tween->stopAllTransitions();
     heard.clear();
     steps = 0;
     target->writes.clear();
 
-    TweenSpec jump = to("y", 40);
+    TweenRequest jump = to("y", 40);
     jump.properties.set("w", 5);
     tween->mapProperties(jump);
     ASSERT_EQ(target->writes.size(), 1u);
@@ -291,10 +292,10 @@ TEST_F(TweenTest, OnCompleteMayStartTheNextTransitionWithItsOwnCallback) {
     auto target = std::make_shared<RecordingTarget>(std::map<std::string, double>{{"x", 0}});
     std::vector<std::string> done;
     auto tween = std::make_shared<Tween>(target, std::nullopt, 2);
-    TweenSpec there = to("x", 10);
+    TweenRequest there = to("x", 10);
     there.onComplete = [&] {
         done.push_back("there");
-        TweenSpec back = to("x", 0);
+        TweenRequest back = to("x", 0);
         back.onComplete = [&] { done.push_back("back"); };
         tween->startTransition(back);
     };
@@ -308,7 +309,7 @@ TEST_F(TweenTest, DisplayRootDecidesWhetherATransitionCanRun) {
     // Not a display element and no registered root: refused at the call.
     auto plain = std::make_shared<RecordingTarget>(std::map<std::string, double>{{"x", 0}}, false);
     EXPECT_THROW(Tween::doTween(plain, to("x", 1)), std::logic_error);
-    TweenSpec later = to("x", 1);
+    TweenRequest later = to("x", 1);
     later.delay = 100;
     EXPECT_THROW(Tween::doTween(plain, later), std::logic_error);
 

@@ -11,7 +11,7 @@ namespace trelix {
 
 // One transition to run: end values by property name (only numbers for properties the target has
 // are animated) and the optional settings of this transition.
-struct TweenSpec {
+struct TweenRequest {
     Object properties;
     // Milliseconds to wait before the transition starts.
     std::optional<std::int32_t> delay;
@@ -21,7 +21,7 @@ struct TweenSpec {
     std::optional<TransformObject> transformObject;
     // Called once at the next normal end of one of the tween's transitions.
     std::function<void()> onComplete;
-    // Called after every step (taken from the spec given to doTween).
+    // Called after every step (taken from the request given to doTween).
     std::function<void()> onTween;
 };
 
