@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -78,7 +79,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* content_ = nullptr;
+    // Guarded: the content may be deleted by whoever made it.
+    QPointer<QWidget> content_;
     bool orientationLocked_ = false;
     bool emulated_ = false;
     bool shown_ = false;

@@ -62,3 +62,16 @@ TEST(Stage, InstanceIsTheOldestStageAlive) {
     delete first;
     EXPECT_EQ(Stage::instance(), &second);
 }
+
+TEST(Stage, ContentDeletedElsewhereIsForgotten) {
+    Stage stage;
+    stage.resize(400, 700);
+    auto* page = new QWidget;
+    stage.setContent(page);
+    delete page;
+    EXPECT_EQ(stage.content(), nullptr);
+    stage.resize(700, 400); // lays out no dead content
+    auto* next = new QWidget;
+    stage.setContent(next);
+    EXPECT_EQ(next->geometry(), stage.rect());
+}
