@@ -104,14 +104,18 @@ void ScreenNavigator::adopt(Screen* screen) {
         const bool wasTop = (it + 1 == stack_.end());
         stack_.erase(it);
         if (wasTop && !isTransitioning()) {
-            if (Screen* top = activeScreen()) {
+            Screen* top = activeScreen();
+            if (top) {
                 top->setGeometry(area_->rect());
                 top->show();
                 if (navigatorActive_)
                     top->setActive(true);
             }
-            updateActionBar();
-            Q_EMIT activeScreenChanged(activeScreen());
+            // A screen that moved on as it activated has had its successor announced already.
+            if (activeScreen() == top) {
+                updateActionBar();
+                Q_EMIT activeScreenChanged(top);
+            }
         }
     });
 }
@@ -221,7 +225,9 @@ void ScreenNavigator::transitionDone(QPointer<Screen> from, std::vector<QPointer
         if (navigatorActive_)
             to->setActive(true);
     }
-    Q_EMIT activeScreenChanged(to);
+    // A screen that moved on as it activated has had its successor announced already.
+    if (activeScreen() == to)
+        Q_EMIT activeScreenChanged(to);
 }
 
 void ScreenNavigator::updateActionBar() {

@@ -211,3 +211,29 @@ TEST_F(ScreenNavigatorTest, AScreenDeletedWhileItSlidesLeavesTheNavigatorSound) 
         EXPECT_EQ(survivor->geometry(), nav.screenArea()->rect());
     }
 }
+
+TEST_F(ScreenNavigatorTest, AScreenThatMovesOnAsItActivatesIsAnnouncedNoLater) {
+    // A screen that, on activation, at once pushes the next one (a redirect); the navigator must not
+    // announce the first screen after the one that took its place.
+    QStringList announced;
+    QObject::connect(&nav, &ScreenNavigator::activeScreenChanged, &nav, [&announced](Screen* s) {
+        announced << (s ? s->objectName() : QStringLiteral("none"));
+    });
+    Screen* redirect = make("redirect");
+    QObject::connect(redirect, &Screen::viewActivate, redirect,
+                     [this] { nav.pushScreen(make("next"), &instant); });
+    nav.pushScreen(redirect, &instant);
+    ASSERT_EQ(nav.activeScreen()->objectName(), QStringLiteral("next"));
+    EXPECT_EQ(announced, QStringList{QStringLiteral("next")});
+
+    // The same when the screen under a deleted top redirects as it comes back.
+    announced.clear();
+    Screen* top = make("top");
+    nav.pushScreen(top, &instant);
+    Screen* next = nav.screenAt(1);
+    QObject::connect(next, &Screen::viewActivate, next, [this] { nav.pushScreen(make("again"), &instant); });
+    announced.clear();
+    delete top;
+    ASSERT_EQ(nav.activeScreen()->objectName(), QStringLiteral("again"));
+    EXPECT_EQ(announced, QStringList{QStringLiteral("again")});
+}
