@@ -239,6 +239,15 @@ bool Callout::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     if (watched == host_.data() && event->type() == QEvent::Resize) {
         reposition();
+        // The host lays out its children (and so the anchor) only after this filter: place the
+        // callout again once that is done, as after a turn of the device.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (open_)
+                    reposition();
+            },
+            Qt::QueuedConnection);
         return false;
     }
     auto* target = qobject_cast<QWidget*>(watched);

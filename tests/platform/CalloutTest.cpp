@@ -2,6 +2,7 @@
 
 #include "platform/Stage.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -162,4 +163,25 @@ TEST_F(CalloutTest, AnOpenCalloutGoesWithItsOwner) {
     stage.setContent(nullptr); // deletes the page that owns the callout
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(watched);
+}
+
+TEST_F(CalloutTest, TurningTheStageKeepsTheArrowOnAnAnchorThatMoved) {
+    // An anchor held at the right edge by a layout moves when the stage turns.
+    auto* page = new QWidget;
+    auto* row = new QHBoxLayout(page);
+    row->addStretch(1);
+    auto* edgeAnchor = new QPushButton(QStringLiteral("Lista"), page);
+    edgeAnchor->setFixedSize(80, 40);
+    row->addWidget(edgeAnchor, 0, Qt::AlignTop);
+    stage.setContent(page);
+    auto* popUp = new Callout(page);
+    popUp->setContentSize(QSize(200, 100));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(popUp->open(edgeAnchor, false));
+    stage.resize(600, 800);
+    QCoreApplication::sendPostedEvents(popUp, QEvent::MetaCall);
+    const QRect a = stage.rectOnStage(edgeAnchor);
+    ASSERT_EQ(a.right(), stage.width() - 1 - row->contentsMargins().right());
+    EXPECT_EQ(popUp->arrowTip(), QPoint(a.center().x(), a.bottom() + 1));
+    EXPECT_TRUE(stage.rect().contains(popUp->geometry()));
 }
