@@ -121,7 +121,10 @@ void ScreenNavigator::adopt(Screen* screen) {
 }
 
 void ScreenNavigator::change(Kind kind, Screen* incoming, Transition* transition) {
-    finishTransition();
+    // Ending a run may start another (a listener reacting to the change): end that too, so this
+    // change starts from a settled stack.
+    while (isTransitioning())
+        finishTransition();
     if (incoming && (std::find(stack_.begin(), stack_.end(), incoming) != stack_.end()))
         return; // already on this navigator
     if ((kind == Kind::Push || kind == Kind::Replace) && !incoming)

@@ -237,3 +237,32 @@ TEST_F(ScreenNavigatorTest, AScreenThatMovesOnAsItActivatesIsAnnouncedNoLater) {
     ASSERT_EQ(nav.activeScreen()->objectName(), QStringLiteral("again"));
     EXPECT_EQ(announced, QStringList{QStringLiteral("again")});
 }
+
+TEST_F(ScreenNavigatorTest, ASlideStartedWhileTheLastOneEndsIsFinishedBeforeTheNextChange) {
+    // Ending a's slide makes a listener push x with a slide of its own; the push of b that ended
+    // a's slide must end x's too before it starts, and b's slide must be tracked to its end.
+    platform::test::ManualLoopScope scope;
+    SlideTransition slide;
+    bool redirected = false;
+    QObject::connect(&nav, &ScreenNavigator::activeScreenChanged, &nav, [&](Screen* s) {
+        if (s && s->objectName() == QStringLiteral("a") && !redirected) {
+            redirected = true;
+            nav.pushScreen(make("x"), &slide);
+        }
+    });
+    nav.pushScreen(make("a"), &slide);
+    Screen* b = make("b");
+    nav.pushScreen(b, &slide);
+    ASSERT_EQ(nav.length(), 3);
+    EXPECT_EQ(nav.screenAt(1)->objectName(), QStringLiteral("x"));
+    EXPECT_TRUE(nav.isTransitioning());
+    EXPECT_FALSE(b->isActive());
+    EXPECT_EQ(log, (QStringList{QStringLiteral("+a"), QStringLiteral("-a"), QStringLiteral("+x"),
+                                QStringLiteral("-x")}));
+    scope.loop().advance(1000);
+    scope.loop().stepFrame();
+    EXPECT_FALSE(nav.isTransitioning());
+    EXPECT_TRUE(b->isActive());
+    EXPECT_EQ(log.last(), QStringLiteral("+b"));
+    EXPECT_EQ(scope.loop().tickSubscribers(), 0u);
+}
