@@ -53,7 +53,8 @@ void DesktopWebView::setViewport(const QRect& rect) {
         return;
     page_->setGeometry(rect);
     if (!pageText_.isEmpty())
-        page_->showPage(RichTextAdapter::adapt(pageText_, page_->availableTextWidth()), location_);
+        page_->showPage(RichTextAdapter::adapt(pageText_, page_->availableTextWidth()), location_,
+                        RichTextAdapter::contentPadding(pageText_));
 }
 
 void DesktopWebView::loadURL(const QString& address) {
@@ -76,7 +77,8 @@ void DesktopWebView::loadURL(const QString& address) {
     }
     pageText_ = QString::fromUtf8(file.readAll());
     if (page_) {
-        page_->showPage(RichTextAdapter::adapt(pageText_, page_->availableTextWidth()), url);
+        page_->showPage(RichTextAdapter::adapt(pageText_, page_->availableTextWidth()), url,
+                        RichTextAdapter::contentPadding(pageText_));
         if (url.hasFragment())
             page_->scrollToAnchor(url.fragment());
     }

@@ -129,12 +129,19 @@ bool RichTextAdapter::parseSpaceFragment(const QString& fragment, int& h, int& v
 }
 
 int RichTextAdapter::contentSidePadding(const QString& html) {
+    const QMargins padding = contentPadding(html);
+    return padding.left() + padding.right();
+}
+
+QMargins RichTextAdapter::contentPadding(const QString& html) {
     static const RE rule(QStringLiteral(R"re(#content\s*\{([^{}]*)\})re"), RE::CaseInsensitiveOption);
     const auto m = rule.match(html);
     if (!m.hasMatch())
-        return 0;
-    return pixels(m.captured(1), QStringLiteral("padding-left")) +
-           pixels(m.captured(1), QStringLiteral("padding-right"));
+        return {};
+    const QString body = m.captured(1);
+    return QMargins(pixels(body, QStringLiteral("padding-left")), pixels(body, QStringLiteral("padding-top")),
+                    pixels(body, QStringLiteral("padding-right")),
+                    pixels(body, QStringLiteral("padding-bottom")));
 }
 
 QString RichTextAdapter::adapt(const QString& html, int availableWidth) {

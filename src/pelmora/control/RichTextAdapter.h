@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 
 namespace pelmora {
@@ -22,6 +23,8 @@ public:
 
     // Sum of the horizontal padding of the "#content" rule (the page's side margins), 0 if none.
     static int contentSidePadding(const QString& html);
+    // The padding of the "#content" rule in pixels, each side 0 where the rule gives none.
+    static QMargins contentPadding(const QString& html);
 };
 
 } // namespace pelmora

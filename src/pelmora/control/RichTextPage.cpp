@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <algorithm>
 #include <cmath>
 
@@ -35,13 +36,27 @@ RichTextPage::RichTextPage(QWidget* parent) : QTextBrowser(parent) {
     setOpenExternalLinks(false);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral("QTextBrowser { background: #FFFFFF; color: #000000; }"));
+    // The handle is the dark part of the bar, so it reads at once where the page stands.
+    setStyleSheet(
+        QStringLiteral("QTextBrowser { background: #FFFFFF; color: #000000; }"
+                       "QScrollBar:vertical { background: #F2F2F2; width: 10px; margin: 0px; }"
+                       "QScrollBar::handle:vertical { background: #9A9A9A; border-radius: 4px; min-height: "
+                       "30px; margin: 1px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 }
 
-void RichTextPage::showPage(const QString& html, const QUrl& base) {
+void RichTextPage::showPage(const QString& html, const QUrl& base, const QMargins& edges) {
     base_ = base;
     document()->setBaseUrl(base);
     setHtml(html);
+    // The engine lays out neither the top margin of a document's first block nor the bottom margin
+    // of its last, so the page's top and bottom padding go into the document's own margins.
+    QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+    const qreal margin = document()->documentMargin();
+    frame.setTopMargin(margin + std::max(0, edges.top()));
+    frame.setBottomMargin(margin + std::max(0, edges.bottom()));
+    document()->rootFrame()->setFrameFormat(frame);
 }
 
 int RichTextPage::availableTextWidth() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -12,8 +13,9 @@ class RichTextPage : public QTextBrowser {
 public:
     explicit RichTextPage(QWidget* parent = nullptr);
 
-    // Shows the page text; relative pictures and links resolve against base.
-    void showPage(const QString& html, const QUrl& base);
+    // Shows the page text; relative pictures and links resolve against base. edges: the top and
+    // bottom space of the page's outer block, which the engine drops at the document's ends.
+    void showPage(const QString& html, const QUrl& base, const QMargins& edges = {});
     QUrl base() const { return base_; }
     // The width that a page's text can use at the current size.
     int availableTextWidth() const;
