@@ -32,14 +32,28 @@ QString paddingToMargin(const QString& declarations) {
     return out.replace(padding, QStringLiteral("margin\\1\\2"));
 }
 
+QString withoutPadding(const QString& declarations) {
+    static const RE padding(QStringLiteral(R"re(\bpadding(-top|-bottom|-left|-right)?\s*:[^;}]*;?\s*)re"),
+                            RE::CaseInsensitiveOption);
+    QString out = declarations;
+    return out.remove(padding);
+}
+
 QString adaptStyleSheet(const QString& css) {
-    // Table cells keep their padding (the engine draws it); other blocks get margins.
+    // Table cells keep their padding (the engine draws it); other blocks get margins. The page's
+    // outer block loses its padding here: the page widget draws it as the document's own margins,
+    // so loose text and floating pictures in that block keep it too.
     static const RE rule(QStringLiteral(R"re(([^{}]+)\{([^{}]*)\})re"));
     return replaceEach(css, rule, [](const QRegularExpressionMatch& m) {
         const QString selector = m.captured(1);
         static const RE cells(QStringLiteral(R"re(\b(td|th|table)\b)re"), RE::CaseInsensitiveOption);
-        const QString body =
-            cells.match(selector).hasMatch() ? m.captured(2) : paddingToMargin(m.captured(2));
+        QString body;
+        if (selector.trimmed().compare(QLatin1String("#content"), Qt::CaseInsensitive) == 0)
+            body = withoutPadding(m.captured(2));
+        else if (cells.match(selector).hasMatch())
+            body = m.captured(2);
+        else
+            body = paddingToMargin(m.captured(2));
         return selector + QLatin1Char('{') + body + QLatin1Char('}');
     });
 }
@@ -65,21 +79,23 @@ QString removeAttribute(const QString& tag, const QString& name) {
 
 QString adaptImage(const QString& tag, int availableWidth) {
     QString out = tag;
-    static const RE percent(QStringLiteral(R"re(^\s*(\d+(?:\.\d+)?)\s*%\s*$)re"));
-    const auto m = percent.match(attributeValue(out, QStringLiteral("width")));
-    if (m.hasMatch()) {
-        const double share = std::clamp(m.captured(1).toDouble(), 0.0, 100.0) / 100.0;
-        const int pixels = std::max(1, static_cast<int>(std::lround(share * std::max(1, availableWidth))));
-        out = removeAttribute(out, QStringLiteral("width"));
-        out = removeAttribute(out, QStringLiteral("height"));
-        const qsizetype end = out.endsWith(QLatin1String("/>")) ? out.size() - 2 : out.size() - 1;
-        out.insert(end, QStringLiteral(" width=\"%1\"").arg(pixels));
-    }
     bool ok = false;
     int h = attributeValue(out, QStringLiteral("hspace")).toInt(&ok);
     h = ok ? std::max(0, h) : 0;
     int v = attributeValue(out, QStringLiteral("vspace")).toInt(&ok);
     v = ok ? std::max(0, v) : 0;
+    static const RE percent(QStringLiteral(R"re(^\s*(\d+(?:\.\d+)?)\s*%\s*$)re"));
+    const auto m = percent.match(attributeValue(out, QStringLiteral("width")));
+    if (m.hasMatch()) {
+        // A share of the width, with the space on both sides, never runs past the text's width.
+        const double share = std::clamp(m.captured(1).toDouble(), 0.0, 100.0) / 100.0;
+        const int width = std::max(1, availableWidth);
+        const int pixels = std::max(1, std::min(static_cast<int>(std::lround(share * width)), width - 2 * h));
+        out = removeAttribute(out, QStringLiteral("width"));
+        out = removeAttribute(out, QStringLiteral("height"));
+        const qsizetype end = out.endsWith(QLatin1String("/>")) ? out.size() - 2 : out.size() - 1;
+        out.insert(end, QStringLiteral(" width=\"%1\"").arg(pixels));
+    }
     out = removeAttribute(removeAttribute(out, QStringLiteral("hspace")), QStringLiteral("vspace"));
     const QString source = attributeValue(out, QStringLiteral("src"));
     if ((h == 0 && v == 0) || source.isEmpty() || source.contains(QLatin1Char('#')))

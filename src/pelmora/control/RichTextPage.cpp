@@ -50,11 +50,14 @@ void RichTextPage::showPage(const QString& html, const QUrl& base, const QMargin
     base_ = base;
     document()->setBaseUrl(base);
     setHtml(html);
-    // The engine lays out neither the top margin of a document's first block nor the bottom margin
-    // of its last, so the page's top and bottom padding go into the document's own margins.
+    // The engine drops the top margin of a document's first block, the bottom margin of its last
+    // and the side margins of loose text, so the page's outer padding goes into the document's own
+    // margins.
     QTextFrameFormat frame = document()->rootFrame()->frameFormat();
     const qreal margin = document()->documentMargin();
+    frame.setLeftMargin(margin + std::max(0, edges.left()));
     frame.setTopMargin(margin + std::max(0, edges.top()));
+    frame.setRightMargin(margin + std::max(0, edges.right()));
     frame.setBottomMargin(margin + std::max(0, edges.bottom()));
     document()->rootFrame()->setFrameFormat(frame);
 }

@@ -13,8 +13,8 @@ class RichTextPage : public QTextBrowser {
 public:
     explicit RichTextPage(QWidget* parent = nullptr);
 
-    // Shows the page text; relative pictures and links resolve against base. edges: the top and
-    // bottom space of the page's outer block, which the engine drops at the document's ends.
+    // Shows the page text; relative pictures and links resolve against base. edges: the padding of
+    // the page's outer block, drawn as the document's margins.
     void showPage(const QString& html, const QUrl& base, const QMargins& edges = {});
     QUrl base() const { return base_; }
     // The width that a page's text can use at the current size.

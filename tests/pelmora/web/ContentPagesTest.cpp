@@ -96,6 +96,10 @@ protected:
         const QTextDocument* doc = page->document();
         // A table that cannot shrink to the view widens the whole document past it.
         EXPECT_LE(doc->size().width(), page->viewport()->width() + 1) << what << ": wider than the view";
+        // Every line, loose text of the outer block included, keeps the page's 50 px side padding.
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            EXPECT_GE(doc->documentLayout()->blockBoundingRect(b).left(), 50.0)
+                << what << ": " << b.text().toStdString();
         const QString text = page->toPlainText();
         for (const char* raw : {"<", ">", "@lt", "@rt", "&lt;", "&nbsp;", "src="})
             EXPECT_FALSE(text.contains(QString::fromUtf8(raw))) << what << " shows " << raw;

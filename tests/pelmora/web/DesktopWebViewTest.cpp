@@ -164,12 +164,16 @@ TEST(RichTextAdapter, RewritesWhatTheEngineCannotDraw) {
     const Case cases[] = {
         {"<img src=\"a.jpg\" width=\"100%\" height=\"30%\">", 300, "<img src=\"a.jpg\" width=\"300\">"},
         {"<img src='a.jpg' width='25%'/>", 400, "<img src='a.jpg' width=\"100\"/>"},
+        {"<img src=\"a.jpg\" width=\"132%\" hspace=\"10\">", 200,
+         "<img src=\"a.jpg#space=10,0,180,0\" width=\"200\">"},
         {"<img src=\"a.jpg?7\" width=\"120\" vspace=\"4\">", 300,
          "<img src=\"a.jpg?7#space=0,4,120,0\" width=\"120\">"},
         {"<img src=\"a.jpg\" align=\"right\" hspace=\"10\" vspace=\"6\" width=\"150\" />", 300,
          "<img align=\"right\"  src=\"a.jpg#space=10,6,150,0\" width=\"170\"/>"},
         {"<style>#content { padding-left:30px; } td { padding:2px; }</style>", 300,
-         "<style>#content { margin-left:30px; } td { padding:2px; }</style>"},
+         "<style>#content { } td { padding:2px; }</style>"},
+        {"<style>#content{padding-top:10px;color:#333} p { padding-bottom:4px }</style>", 300,
+         "<style>#content{color:#333} p { margin-bottom:4px }</style>"},
         {"<div style=\"padding:5px\">x</div>", 300, "<div style=\"margin:5px\">x</div>"},
         {"<p>width=\"50%\" fica como texto</p>", 300, "<p>width=\"50%\" fica como texto</p>"},
     };
