@@ -23,10 +23,10 @@ QtRunLoop::QtRunLoop(QObject* parent) : QObject(parent) {
 }
 
 QtRunLoop::~QtRunLoop() {
+    // First leave the live set, so that no worker thread posts into a loop being destroyed.
+    retire();
     for (auto& [id, timer] : timers_)
         delete timer;
-    if (trelix::RunLoop::hasCurrent() && &trelix::RunLoop::current() == this)
-        trelix::RunLoop::setCurrent(nullptr);
 }
 
 void QtRunLoop::post(Callback call) {

@@ -83,7 +83,7 @@ ContentProvisioner::State ContentProvisioner::start(std::function<void()> onRead
         const bool ok = copyFile(from, to, shared->stop);
         if (shared->stop)
             return;
-        loop->post([this, shared, ok] {
+        trelix::RunLoop::postIfAlive(loop, [this, shared, ok] {
             if (shared->alive)
                 onCopied(ok);
         });

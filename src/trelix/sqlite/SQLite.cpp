@@ -175,16 +175,16 @@ void SQLite::open() {
         onOpenedDatabase();
         return;
     }
-    RunLoop& loop = RunLoop::current();
-    worker_->submit([this, conn, &loop, generation, path = file_, key = encryptionKey_] {
+    RunLoop* loop = &RunLoop::current();
+    worker_->submit([this, conn, loop, generation, path = file_, key = encryptionKey_] {
         try {
             conn->open(path, key);
-            loop.post([this, generation] {
+            RunLoop::postIfAlive(loop, [this, generation] {
                 if (generation == generation_)
                     onOpenedDatabase();
             });
         } catch (const SQLiteEngineError& error) {
-            loop.post([this, generation, error] {
+            RunLoop::postIfAlive(loop, [this, generation, error] {
                 if (generation != generation_)
                     return;
                 conn_.reset();
@@ -226,10 +226,10 @@ void SQLite::setSync(bool value) {
         return;
     }
     // The worker closes the connection after the statement it may be running.
-    RunLoop& loop = RunLoop::current();
-    worker_->submit([this, old, &loop, generation] {
+    RunLoop* loop = &RunLoop::current();
+    worker_->submit([this, old, loop, generation] {
         old->close();
-        loop.post([this, generation] {
+        RunLoop::postIfAlive(loop, [this, generation] {
             if (generation == generation_)
                 onClosedDB();
         });
@@ -352,22 +352,22 @@ void SQLite::execute(SQLiteStatement& statement) {
         onStatementResult(id, std::move(result));
         return;
     }
-    RunLoop& loop = RunLoop::current();
+    RunLoop* loop = &RunLoop::current();
     SQLiteStatement* running = &statement;
-    worker_->submit([this, running, conn, &loop, id] {
+    worker_->submit([this, running, conn, loop, id] {
         // Only the prepared statement, its text and its parameters are touched here; the
         // user-interface thread leaves them alone until the completion below has been run.
         try {
             SQLiteResult result = running->run(*conn);
-            loop.post([this, id, result = std::move(result)]() mutable {
+            RunLoop::postIfAlive(loop, [this, id, result = std::move(result)]() mutable {
                 onStatementResult(id, std::move(result));
             });
         } catch (const SQLiteEngineError& error) {
-            loop.post([this, id, error] { onStatementError(id, error); });
+            RunLoop::postIfAlive(loop, [this, id, error] { onStatementError(id, error); });
         } catch (const std::exception& failure) {
             // Anything else (out of memory) must not end the worker thread: it fails the statement.
             const SQLiteEngineError error("execute", failure.what(), SQLITE_ERROR);
-            loop.post([this, id, error] { onStatementError(id, error); });
+            RunLoop::postIfAlive(loop, [this, id, error] { onStatementError(id, error); });
         }
     });
 }

@@ -6,10 +6,9 @@
 namespace trelix {
 
 ManualRunLoop::~ManualRunLoop() {
+    retire();
     // A worker may still be inside post(): wait until it has let go of the queue.
     std::lock_guard<std::mutex> lock(mutex_);
-    if (RunLoop::hasCurrent() && &RunLoop::current() == this)
-        RunLoop::setCurrent(nullptr);
 }
 
 void ManualRunLoop::post(Callback call) {

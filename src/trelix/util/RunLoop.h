@@ -13,7 +13,7 @@ public:
     using TimerId = std::uint64_t;
     using TickId = std::uint64_t;
 
-    virtual ~RunLoop() = default;
+    virtual ~RunLoop();
 
     // Queue a call to run on the user-interface thread. Thread-safe.
     virtual void post(Callback call) = 0;
@@ -34,6 +34,17 @@ public:
     static RunLoop& current();
     static bool hasCurrent();
     static void setCurrent(RunLoop* loop);
+
+    // Posts to the given loop if it is still alive. Threads that hold on to a loop beyond the call
+    // that started them post through this: a call for a loop that has gone (the program is ending)
+    // is dropped instead of reaching freed memory. Returns whether the call was queued.
+    static bool postIfAlive(RunLoop* loop, Callback call);
+
+protected:
+    RunLoop();
+    // Takes the loop out of the live set, waiting for posts in progress. Derived destructors call
+    // it first, before their own members go; the base destructor calls it again harmlessly.
+    void retire();
 };
 
 } // namespace trelix

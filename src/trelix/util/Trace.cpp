@@ -6,17 +6,21 @@
 namespace trelix {
 
 namespace {
-std::mutex sinkMutex;
+// Never destroyed: worker threads may still write while the program ends.
+std::mutex& sinkMutex() {
+    static auto* m = new std::mutex;
+    return *m;
+}
 Trace::Sink& sink() {
-    static Trace::Sink s;
-    return s;
+    static auto* s = new Trace::Sink;
+    return *s;
 }
 } // namespace
 
 void Trace::write(const std::string& category, const std::string& message) {
     Sink copy;
     {
-        std::lock_guard<std::mutex> lock(sinkMutex);
+        std::lock_guard<std::mutex> lock(sinkMutex());
         copy = sink();
     }
     if (copy)
@@ -26,7 +30,7 @@ void Trace::write(const std::string& category, const std::string& message) {
 }
 
 void Trace::setSink(Sink s) {
-    std::lock_guard<std::mutex> lock(sinkMutex);
+    std::lock_guard<std::mutex> lock(sinkMutex());
     sink() = std::move(s);
 }
 

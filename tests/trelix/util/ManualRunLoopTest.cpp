@@ -1,6 +1,7 @@
 #include "trelix/util/ManualRunLoop.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,5 +55,20 @@ TEST(ManualRunLoop, CallsPostedFromAnotherThreadRunOnTheTestThread) {
     bool ranHere = false;
     std::thread worker([&] { loop.post([&] { ranHere = std::this_thread::get_id() == testThread; }); });
     EXPECT_TRUE(loop.runPostedUntil([&] { return ranHere; }));
+    worker.join();
+}
+
+TEST(ManualRunLoop, PostsToALoopThatHasGoneAreDroppedNotDelivered) {
+    auto loop = std::make_unique<ManualRunLoop>();
+    loop->install();
+    trelix::RunLoop* kept = loop.get();
+    bool ran = false;
+    EXPECT_TRUE(trelix::RunLoop::postIfAlive(kept, [&] { ran = true; }));
+    loop->runPosted();
+    EXPECT_TRUE(ran);
+    loop.reset();
+    EXPECT_FALSE(trelix::RunLoop::hasCurrent()) << "a destroyed loop is no longer the current one";
+    // A worker that kept the pointer (the program is ending) must not reach freed memory.
+    std::thread worker([&] { EXPECT_FALSE(trelix::RunLoop::postIfAlive(kept, [] {})); });
     worker.join();
 }
