@@ -5,22 +5,36 @@
 #include "trelix/util/ManualRunLoop.h"
 #include "trelix/util/Trace.h"
 
-#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace trelix::test {
 
-// A path to a database file named `name` in a directory of its own, so each call starts afresh.
+// The directories made by tempDatabasePath, removed when the test program ends.
+inline std::vector<std::filesystem::path>& tempDirectories() {
+    static auto* dirs = new std::vector<std::filesystem::path>;
+    return *dirs;
+}
+
+// A path to a database file named `name` in a new directory of its own (mkdtemp: never one that
+// an earlier run left behind, whatever process id it had), so each call starts afresh.
 inline std::string tempDatabasePath(const std::string& prefix, const std::string& name) {
-    static std::atomic<int> counter{0};
-    const auto dir = std::filesystem::temp_directory_path() /
-                     (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary directory for " + name);
+    if (tempDirectories().empty())
+        std::atexit([] {
+            std::error_code ignored;
+            for (const auto& dir : tempDirectories())
+                std::filesystem::remove_all(dir, ignored);
+        });
+    tempDirectories().emplace_back(pattern);
+    return (std::filesystem::path(pattern) / name).string();
 }
 
 // One loop for the whole program, never destroyed: a worker may still be returning from a post when
