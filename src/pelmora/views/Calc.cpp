@@ -1,13 +1,21 @@
 #include "pelmora/views/Calc.h"
 
+#include "pelmora/NotificationInterface.h"
+#include "pelmora/model/CalcMail.h"
 #include "pelmora/model/ClinicalFormulas.h"
 #include "pelmora/model/Collections.h"
 #include "pelmora/model/InfusionSpeed.h"
 #include "pelmora/model/NumberText.h"
+#include "pelmora/util/DeviceClock.h"
 #include "pelmora/views/popups/Alert.h"
 
+#include <QLoggingCategory>
 #include <cmath>
 #include <limits>
+
+// The mail body holds patient data: its diagnostics line is off unless turned on
+// (QT_LOGGING_RULES="pelmora.email.debug=true").
+Q_LOGGING_CATEGORY(lcCalcEmail, "pelmora.email", QtInfoMsg)
 
 namespace pelmora {
 
@@ -623,6 +631,18 @@ void Calc::setInfusionValues(double mlPerHour, double dropsPerMinute) {
     s.InfusionBomb = InfusionSpeed::progression(mlPerHour, total, QStringLiteral(" mL/hora"));
     s.InfusionBombSpeed = InfusionSpeed::progression(dropsPerMinute, total, QStringLiteral(" gotas/min"));
     Q_EMIT infusionChanged();
+}
+
+// ---- E-mail ----
+
+MailContent Calc::composeEmail() const {
+    return CalcMail::compose(state(), visit_, DeviceClock::today());
+}
+
+void Calc::sendEmail() const {
+    const MailContent mail = composeEmail();
+    qCDebug(lcCalcEmail).noquote() << "email: " + mail.body;
+    NotificationInterface().sendMail(mail.subject, mail.body);
 }
 
 } // namespace pelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pelmora/model/MailContent.h"
 #include "pelmora/model/OptionRow.h"
 #include "pelmora/views/calc/CalcSharedState.h"
 #include "pelmora/views/calc/CalcVisitState.h"
@@ -104,6 +105,13 @@ public:
     void calcIntermittendInfusion();
     // Writes the pump and drip texts of a speed in mL per hour and drops per minute.
     void setInfusionValues(double mlPerHour, double dropsPerMinute);
+
+    // ---- E-mail ----
+    // The result mail of the working state as it stands, dated by the device clock. Composing
+    // changes nothing; the PDF and the printout use the same body.
+    MailContent composeEmail() const;
+    // Hands the result mail to a new mail composer. Can be repeated; nothing is reported back.
+    void sendEmail() const;
 
 Q_SIGNALS:
     void stateNameChanged(const QString& name);
