@@ -3,6 +3,7 @@
 #include "pelmora/util/EmulatedDevice.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/util/TraceRouting.h"
+#include "platform/FirstFrameWatch.h"
 #include "platform/QtRunLoop.h"
 #include "platform/Stage.h"
 
@@ -43,8 +44,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption appDirOption(QStringLiteral("app-dir"),
                                           QStringLiteral("Application directory that holds assets/."),
                                           QStringLiteral("DIR"));
-    for (const auto* option :
-         {&screenshotOption, &quitAfterOption, &deviceOption, &storageOption, &appDirOption})
+    const QCommandLineOption firstFrameOption(
+        QStringLiteral("quit-on-first-frame"),
+        QStringLiteral("Quit once the start-up's first frame is on screen, printing its monotonic time."));
+    for (const auto* option : {&screenshotOption, &quitAfterOption, &deviceOption, &storageOption,
+                               &appDirOption, &firstFrameOption})
         parser.addOption(*option);
     parser.process(app);
 
@@ -95,6 +99,20 @@ int main(int argc, char* argv[]) {
             const int ms = parser.value(quitAfterOption).toInt(&ok);
             if (ok && ms >= 0)
                 QTimer::singleShot(ms, &app, &QApplication::quit);
+        }
+
+        if (parser.isSet(firstFrameOption)) {
+            // The frame that shows what the start-up settled on: the first one painted after the
+            // application-complete stage.
+            auto* watch = new platform::FirstFrameWatch(
+                stage,
+                [](std::int64_t ns) {
+                    std::printf("first-frame-monotonic-ns %lld\n", static_cast<long long>(ns));
+                    std::fflush(stdout);
+                    QApplication::quit();
+                },
+                &pelmora);
+            QObject::connect(&pelmora, &pelmora::Pelmora::started, watch, &platform::FirstFrameWatch::arm);
         }
 
         pelmora.start();

@@ -1,0 +1,276 @@
+// Start-up to the first painted frame: the application (normal start and first start, on phone and
+// tablet) against an empty Qt Widgets window of the same size, in paired runs. Each program prints
+// the monotonic time of its first frame; the time from the spawn to that moment is compared, run by
+// run, with the empty window's time of the same round. Peak memory is the child's maximum resident
+// size. The figures are printed; nothing is asserted.
+//
+//   bench_StartupBench [--runs N] [--device phone|tablet]
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A child that shows no frame within this time is ended and its run counted as failed.
+constexpr int childTimeoutMs = 30000;
+
+std::int64_t monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+struct Sample {
+    double ms = 0.0;    // spawn to the first frame
+    double peakMiB = 0; // maximum resident size
+};
+
+class Environment {
+public:
+    explicit Environment(const fs::path& root) {
+        for (char** e = environ; *e; ++e)
+            vars_.emplace_back(*e);
+        // No test or benchmark touches the real settings, fonts cache or runtime folder.
+        set("QT_QPA_PLATFORM", "offscreen");
+        set("HOME", (root / "home").string());
+        set("XDG_CONFIG_HOME", (root / "config").string());
+        set("XDG_DATA_HOME", (root / "data").string());
+        set("XDG_CACHE_HOME", (root / "cache").string());
+        set("XDG_RUNTIME_DIR", (root / "runtime").string());
+        for (const char* dir : {"home", "config", "data", "cache", "runtime"})
+            fs::create_directories(root / dir);
+        fs::permissions(root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    }
+    std::vector<char*> pointers() {
+        std::vector<char*> out;
+        for (std::string& v : vars_)
+            out.push_back(v.data());
+        out.push_back(nullptr);
+        return out;
+    }
+
+private:
+    void set(const std::string& name, const std::string& value) {
+        const std::string prefix = name + "=";
+        std::erase_if(vars_, [&](const std::string& v) { return v.rfind(prefix, 0) == 0; });
+        vars_.push_back(prefix + value);
+    }
+    std::vector<std::string> vars_;
+};
+
+// Runs the program until it exits; its first-frame line gives the time.
+std::optional<Sample> runOnce(std::vector<std::string> args, Environment& env) {
+    int out[2];
+    if (pipe(out) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp = env.pointers();
+
+    pid_t pid = 0;
+    const std::int64_t spawned = monotonicNs();
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(rc));
+        return std::nullopt;
+    }
+
+    std::string text;
+    const std::int64_t deadline = spawned + std::int64_t{childTimeoutMs} * 1000000;
+    for (;;) {
+        const int left = static_cast<int>(std::max<std::int64_t>(0, (deadline - monotonicNs()) / 1000000));
+        pollfd p{out[0], POLLIN, 0};
+        if (poll(&p, 1, left) <= 0) {
+            kill(pid, SIGKILL);
+            break;
+        }
+        char buffer[512];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+
+    const std::string key = "first-frame-monotonic-ns ";
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not report a first frame\n", argv[0]);
+        return std::nullopt;
+    }
+    const std::int64_t frame = std::strtoll(text.c_str() + at + key.size(), nullptr, 10);
+    return Sample{static_cast<double>(frame - spawned) / 1.0e6,
+                  static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+struct Spread {
+    double median = 0, min = 0, max = 0;
+};
+
+Spread spreadOf(std::vector<double> v) {
+    if (v.empty())
+        return {};
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+    return {median, v.front(), v.back()};
+}
+
+std::string show(const Spread& s, const char* unit, int decimals) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%.*f%s (%.*f-%.*f)", decimals, s.median, unit, decimals, s.min,
+                  decimals, s.max);
+    return text;
+}
+
+struct Device {
+    std::string name;
+    std::string size;
+};
+
+// The storage of a registered user whose working copy is current.
+void prepareNormalStorage(const fs::path& dir) {
+    fs::create_directories(dir);
+    fs::copy_file(PELMORA_SHIPPED_DB, dir / "vrk.sqlite", fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "pelmora-vezozi") << "[General]\nisVersion13=true\n";
+    std::ofstream(dir / "firstEntry");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int runs = 21;
+    std::vector<Device> devices = {{"phone", "480x800"}, {"tablet", "1280x800"}};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--device" && i + 1 < argc) {
+            const std::string wanted = argv[++i];
+            std::erase_if(devices, [&](const Device& d) { return d.name != wanted; });
+        } else {
+            std::fprintf(stderr, "usage: %s [--runs N] [--device phone|tablet]\n", argv[0]);
+            return 2;
+        }
+    }
+
+    char pattern[] = "/tmp/pelmora-startup-bench-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const fs::path root(pattern);
+    Environment env(root);
+    const fs::path normal = root / "normal";
+    prepareNormalStorage(normal);
+
+    enum Kind { Empty, Normal, First };
+    const char* kindNames[] = {"empty window", "normal start", "first start"};
+    auto command = [&](const Device& d, Kind kind, int round) -> std::vector<std::string> {
+        if (kind == Empty)
+            return {EMPTY_WINDOW_EXE, "--size", d.size};
+        fs::path storage = normal;
+        if (kind == First) {
+            storage = root / ("first-" + d.name + "-" + std::to_string(round));
+            fs::remove_all(storage);
+            fs::create_directories(storage);
+        }
+        return {PELMORA_EXE, "--device", d.name, "--storage", storage.string(), "--quit-on-first-frame"};
+    };
+
+    // samples[device][kind], one entry per round; a round with a failed run is left out entirely.
+    std::map<std::string, std::vector<std::vector<Sample>>> samples;
+    int failed = 0;
+    for (int round = -1; round < runs; ++round) { // round -1 warms caches and the working copy
+        for (const Device& d : devices) {
+            Sample got[3];
+            bool ok = true;
+            for (int k = 0; k < 3 && ok; ++k) {
+                // The order turns from round to round, so a drift of the machine favours no program.
+                const Kind kind = static_cast<Kind>((k + std::max(round, 0)) % 3);
+                const std::optional<Sample> s = runOnce(command(d, kind, round), env);
+                ok = s.has_value();
+                if (ok)
+                    got[kind] = *s;
+            }
+            fs::remove_all(root / ("first-" + d.name + "-" + std::to_string(round)));
+            if (!ok) {
+                ++failed;
+                continue;
+            }
+            if (round >= 0)
+                samples[d.name].push_back({got[0], got[1], got[2]});
+        }
+    }
+
+    std::printf("Start-up to the first painted frame, offscreen, %d paired rounds%s\n", runs,
+                failed ? " (some rounds failed and are left out)" : "");
+    std::printf("figures: median (min-max) over the rounds; ratios are taken within each round\n\n");
+    for (const Device& d : devices) {
+        const auto& rounds = samples[d.name];
+        if (rounds.empty())
+            continue;
+        std::vector<double> time[3], peak[3], toEmpty[3], peakToEmpty[3], firstToNormal;
+        for (const auto& r : rounds) {
+            for (int k = 0; k < 3; ++k) {
+                time[k].push_back(r[k].ms);
+                peak[k].push_back(r[k].peakMiB);
+                toEmpty[k].push_back(r[k].ms / r[Empty].ms);
+                peakToEmpty[k].push_back(r[k].peakMiB / r[Empty].peakMiB);
+            }
+            firstToNormal.push_back(r[First].ms / r[Normal].ms);
+        }
+        for (int k = 0; k < 3; ++k) {
+            std::printf("%-6s %-12s  time %-26s peak %s", d.name.c_str(), kindNames[k],
+                        show(spreadOf(time[k]), " ms", 1).c_str(),
+                        show(spreadOf(peak[k]), " MiB", 1).c_str());
+            if (k != Empty)
+                std::printf("\n%-20s  time / empty window %-22s peak / empty window %s", "",
+                            show(spreadOf(toEmpty[k]), "x", 2).c_str(),
+                            show(spreadOf(peakToEmpty[k]), "x", 2).c_str());
+            if (k == First)
+                std::printf("\n%-20s  time / normal start %s", "",
+                            show(spreadOf(firstToNormal), "x", 2).c_str());
+            std::printf("\n");
+        }
+        std::printf("\n");
+    }
+    fs::remove_all(root);
+    return failed == runs * static_cast<int>(devices.size()) ? 1 : 0;
+}
