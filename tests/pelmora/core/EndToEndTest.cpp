@@ -63,3 +63,27 @@ TEST(EndToEnd, TheExecutableShowsTheMainMenuOnPhoneAndTablet) {
         EXPECT_TRUE(QFile::exists(QDir(storage.path()).filePath(QStringLiteral("vrk.sqlite"))));
     }
 }
+
+TEST(EndToEnd, TheExecutableQuitsOnItsFirstFrameOnAFirstAndALaterStart) {
+    const QString program = QStringLiteral(PELMORA_BUILD_DIR "/pelmora");
+    ASSERT_TRUE(QFileInfo(program).isExecutable());
+    QTemporaryDir storage;
+    // The first start quits while its copy may still run; the second finds the flag set or copies
+    // again, and both show a frame.
+    for (const char* start : {"first", "later"}) {
+        SCOPED_TRACE(start);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), storage.path());
+        process.setProcessEnvironment(env);
+        process.start(program,
+                      {QStringLiteral("--device"), QStringLiteral("phone"), QStringLiteral("--storage"),
+                       storage.path(), QStringLiteral("--quit-on-first-frame")});
+        ASSERT_TRUE(process.waitForFinished(30000)) << "the program did not quit on its first frame";
+        const QByteArray output = process.readAllStandardOutput();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_TRUE(output.startsWith("first-frame-monotonic-ns ")) << output.constData();
+    }
+}
