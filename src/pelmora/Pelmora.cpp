@@ -10,6 +10,7 @@
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/views/MainNavi.h"
+#include "pelmora/views/Shell.h"
 #include "pelmora/views/Welcome.h"
 #include "pelmora/views/skins/BackgroundSkin.h"
 #include "platform/ApplicationLifecycle.h"
@@ -150,8 +151,8 @@ void Pelmora::initDB() {
 }
 
 void Pelmora::toggleMainMenu() {
-    if (BackgroundSkin* skin = BackgroundSkin::current())
-        skin->toggleMainMenu();
+    if (Shell* shell = Shell::current())
+        shell->toggleMainMenu();
 }
 
 DatabaseHandle& Pelmora::sqlite() {

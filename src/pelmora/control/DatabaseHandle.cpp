@@ -13,10 +13,14 @@ void DatabaseHandle::attach(std::shared_ptr<QueryRunner> runner) {
     runner_ = std::move(runner);
     auto waiting = std::move(waiting_);
     waiting_.clear();
-    for (auto& [handler, sql] : waiting) {
-        if (handler)
-            runner_->setSuccessHandler(std::move(handler));
-        runner_->runQuery(sql);
+    for (Waiting& query : waiting) {
+        if (query.own) {
+            runner_->runQueryWith(query.sql, std::move(query.handler), std::move(query.onFailure));
+            continue;
+        }
+        if (query.handler)
+            runner_->setSuccessHandler(std::move(query.handler));
+        runner_->runQuery(query.sql);
     }
     // A handler set while closed but not yet used by a query stays pending for the next one.
     if (pending_)
@@ -40,8 +44,16 @@ void DatabaseHandle::runQuery(const std::string& sql) {
     // blanks is a statement to the layer and takes its handler, so it waits like any other.
     if (sql.empty())
         return;
-    waiting_.emplace_back(std::move(pending_), sql);
+    waiting_.push_back({std::move(pending_), sql, false, {}});
     pending_ = nullptr;
+}
+
+void DatabaseHandle::runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) {
+    if (runner_) {
+        runner_->runQueryWith(sql, std::move(onRows), std::move(onFailure));
+        return;
+    }
+    waiting_.push_back({std::move(onRows), sql, true, std::move(onFailure)});
 }
 
 void DatabaseHandle::resetForTests() {

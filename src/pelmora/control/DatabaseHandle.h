@@ -24,6 +24,7 @@ public:
 
     void setSuccessHandler(Handler handler) override;
     void runQuery(const std::string& sql) override;
+    void runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) override;
 
     std::size_t waitingQueries() const { return waiting_.size(); }
 
@@ -33,7 +34,14 @@ public:
 private:
     std::shared_ptr<QueryRunner> runner_;
     Handler pending_;
-    std::vector<std::pair<Handler, std::string>> waiting_;
+    struct Waiting {
+        Handler handler;
+        std::string sql;
+        // Set for queries that carry their own handlers (runQueryWith).
+        bool own = false;
+        FailureHandler onFailure;
+    };
+    std::vector<Waiting> waiting_;
 };
 
 } // namespace pelmora

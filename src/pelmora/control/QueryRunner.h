@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace pelmora {
 
@@ -12,10 +13,19 @@ namespace pelmora {
 class QueryRunner {
 public:
     using Handler = std::function<void(const trelix::Value& rows)>;
+    using FailureHandler = std::function<void()>;
 
     virtual ~QueryRunner() = default;
     virtual void setSuccessHandler(Handler handler) = 0;
     virtual void runQuery(const std::string& sql) = 0;
+
+    // Runs `sql` with its own handlers: the rows go to onRows, a failed statement calls onFailure.
+    // Runners that cannot report failures hand over the rows only.
+    virtual void runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) {
+        (void)onFailure;
+        setSuccessHandler(std::move(onRows));
+        runQuery(sql);
+    }
 };
 
 } // namespace pelmora

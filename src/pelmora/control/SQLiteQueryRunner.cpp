@@ -14,4 +14,17 @@ void SQLiteQueryRunner::runQuery(const std::string& sql) {
     db_.runQuery(sql);
 }
 
+void SQLiteQueryRunner::runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) {
+    // Every statement copies the layer's error handler when it is made, so the statement made here
+    // keeps this one and the layer's own comes back for the next.
+    trelix::SQLite::ErrorHandler previous = db_.errorHandler;
+    db_.errorHandler = [onFailure = std::move(onFailure)](const trelix::SQLiteLog&) {
+        if (onFailure)
+            onFailure();
+    };
+    db_.successHandler = std::move(onRows);
+    db_.runQuery(sql);
+    db_.errorHandler = std::move(previous);
+}
+
 } // namespace pelmora

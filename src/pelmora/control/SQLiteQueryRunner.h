@@ -16,6 +16,7 @@ public:
 
     void setSuccessHandler(Handler handler) override;
     void runQuery(const std::string& sql) override;
+    void runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) override;
 
 private:
     trelix::SQLite& db_;

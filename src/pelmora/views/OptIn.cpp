@@ -1,11 +1,9 @@
 #include "pelmora/views/OptIn.h"
 
-#include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/components/TextArea.h"
 #include "pelmora/views/firstEntry/FirstEntryScreen.h"
 #include "pelmora/views/optin/OptInPhoneSkin.h"
 #include "pelmora/views/optin/OptInTabletSkin.h"
-#include "pelmora/views/skins/Background.h"
 #include "platform/ScreenNavigator.h"
 
 #include <QAbstractButton>
@@ -13,12 +11,10 @@
 namespace pelmora {
 
 OptIn::OptIn(QWidget* parent)
-    : platform::Screen(parent),
-      skin_(MobileUtil::isPhone() ? static_cast<OptInSkin*>(new OptInPhoneSkin(this))
-                                  : static_cast<OptInSkin*>(new OptInTabletSkin(this))) {
+    : SkinnedScreen(parent), skin_(installSkin<OptInSkin, OptInPhoneSkin, OptInTabletSkin>()) {
     setObjectName(QStringLiteral("OptIn"));
     setActionBarVisible(false);
-    new Background(skin_->background());
+    addBackground(skin_->background());
     skin_->lbl()->setHtml(termsText());
     connect(skin_->button(), &QAbstractButton::clicked, this, &OptIn::next);
 }
@@ -43,11 +39,6 @@ QString OptIn::termsText() {
 void OptIn::next() {
     if (navigator())
         navigator()->replaceScreen(new FirstEntryScreen());
-}
-
-void OptIn::resizeEvent(QResizeEvent* event) {
-    platform::Screen::resizeEvent(event);
-    skin_->setGeometry(rect());
 }
 
 } // namespace pelmora

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "pelmora/views/SkinnedScreen.h"
 
 namespace pelmora {
 
 class OptInSkin;
 
 // The first-run terms of use: going on from here is the acceptance; nothing is stored for it.
-class OptIn : public platform::Screen {
+class OptIn : public SkinnedScreen {
     Q_OBJECT
 public:
     explicit OptIn(QWidget* parent = nullptr);
@@ -18,9 +18,6 @@ public:
     void next();
 
     OptInSkin* skin() const { return skin_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     OptInSkin* skin_;

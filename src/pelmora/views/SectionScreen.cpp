@@ -1,7 +1,7 @@
 #include "pelmora/views/SectionScreen.h"
 
-#include "pelmora/Pelmora.h"
 #include "pelmora/util/Images.h"
+#include "pelmora/views/Shell.h"
 
 #include <QIcon>
 #include <QToolButton>
@@ -9,9 +9,10 @@
 namespace pelmora {
 
 SectionScreen::SectionScreen(const QString& title, QWidget* parent)
-    : platform::Screen(parent), menuButton_(createMenuButton()) {
+    : SkinnedScreen(parent), menuButton_(createMenuButton()) {
     setTitle(title);
     setActionContent(menuButton_);
+    connect(this, &platform::Screen::viewActivate, this, &SectionScreen::applyLook);
 }
 
 QToolButton* SectionScreen::createMenuButton(QWidget* parent) {
@@ -24,8 +25,35 @@ QToolButton* SectionScreen::createMenuButton(QWidget* parent) {
     button->setIcon(QIcon(icon));
     button->setIconSize(icon.size());
     button->setCursor(Qt::PointingHandCursor);
-    QObject::connect(button, &QToolButton::clicked, button, [] { Pelmora::toggleMainMenu(); });
+    QObject::connect(button, &QToolButton::clicked, button, [] { requestMainMenu(); });
     return button;
+}
+
+void SectionScreen::setActionBarLook(const QString& mode) {
+    actionBarLook_ = mode;
+    if (Shell* shell = Shell::current(); shell && !mode.isEmpty())
+        shell->setActionBarLook(mode);
+}
+
+void SectionScreen::setTitleColor(const QColor& color) {
+    titleColor_ = color;
+    if (Shell* shell = Shell::current(); shell && color.isValid())
+        shell->setTitleColor(color);
+}
+
+void SectionScreen::requestMainMenu() {
+    if (Shell* shell = Shell::current())
+        shell->toggleMainMenu();
+}
+
+void SectionScreen::applyLook() const {
+    Shell* shell = Shell::current();
+    if (!shell)
+        return;
+    if (!actionBarLook_.isEmpty())
+        shell->setActionBarLook(actionBarLook_);
+    if (titleColor_.isValid())
+        shell->setTitleColor(titleColor_);
 }
 
 } // namespace pelmora

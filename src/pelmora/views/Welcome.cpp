@@ -2,10 +2,8 @@
 
 #include "pelmora/BuildConfig.h"
 #include "pelmora/control/WebView.h"
-#include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/OptIn.h"
 #include "pelmora/views/components/TextArea.h"
-#include "pelmora/views/skins/Background.h"
 #include "pelmora/views/welcome/WelcomePhoneSkin.h"
 #include "pelmora/views/welcome/WelcomeTabletSkin.h"
 #include "platform/ScreenNavigator.h"
@@ -15,12 +13,10 @@
 namespace pelmora {
 
 Welcome::Welcome(QWidget* parent)
-    : platform::Screen(parent),
-      skin_(MobileUtil::isPhone() ? static_cast<WelcomeSkin*>(new WelcomePhoneSkin(this))
-                                  : static_cast<WelcomeSkin*>(new WelcomeTabletSkin(this))) {
+    : SkinnedScreen(parent), skin_(installSkin<WelcomeSkin, WelcomePhoneSkin, WelcomeTabletSkin>()) {
     setObjectName(QStringLiteral("Welcome"));
     setActionBarVisible(false);
-    new Background(skin_->background());
+    addBackground(skin_->background());
     skin_->lbl()->setHtml(welcomeText());
     connect(skin_->button(), &QAbstractButton::clicked, this, &Welcome::next);
 }
@@ -43,11 +39,6 @@ void Welcome::next() {
     WebView::unload();
     if (navigator())
         navigator()->replaceScreen(new OptIn());
-}
-
-void Welcome::resizeEvent(QResizeEvent* event) {
-    platform::Screen::resizeEvent(event);
-    skin_->setGeometry(rect());
 }
 
 } // namespace pelmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "pelmora/views/SkinnedScreen.h"
 
 namespace pelmora {
 
@@ -8,7 +8,7 @@ class WelcomeSkin;
 
 // The first-run welcome page: what the program offers, and the button that leads to the terms.
 // Full screen, without an action bar, over the background drawing.
-class Welcome : public platform::Screen {
+class Welcome : public SkinnedScreen {
     Q_OBJECT
 public:
     explicit Welcome(QWidget* parent = nullptr);
@@ -20,9 +20,6 @@ public:
     void next();
 
     WelcomeSkin* skin() const { return skin_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     WelcomeSkin* skin_;

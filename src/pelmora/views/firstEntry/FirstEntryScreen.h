@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "pelmora/views/SkinnedScreen.h"
 
 namespace pelmora {
 
@@ -10,7 +10,7 @@ class PopCallout;
 
 // The registration screen: the form's logic, its layout for the form factor and the one pop-up
 // picker shared by the state and registration-type choices. Full screen, without an action bar.
-class FirstEntryScreen : public platform::Screen {
+class FirstEntryScreen : public SkinnedScreen {
     Q_OBJECT
 public:
     explicit FirstEntryScreen(QWidget* parent = nullptr);
@@ -21,16 +21,13 @@ public:
 
     FirstEntry* form() const { return form_; }
     FirstEntrySkin* skin() const { return skin_; }
-    PopCallout* popCallout() const { return popCallout_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    PopCallout* popCallout();
 
 private:
-    void onDeactivate();
+    // Opens the picker at `anchor` with `choices`; a pick goes to `choose` of the form.
+    void showChoices(QWidget* anchor, const QStringList& choices, void (FirstEntry::*choose)(const QString&));
 
     FirstEntry* form_;
-    PopCallout* popCallout_;
     FirstEntrySkin* skin_;
 };
 

@@ -1,18 +1,12 @@
 #include "pelmora/views/info/InfoView.h"
 
-#include "pelmora/Pelmora.h"
 #include "pelmora/control/HTML.h"
 #include "pelmora/control/WebView.h"
 #include "pelmora/model/InfoHTML.h"
 #include "pelmora/util/Color.h"
-#include "pelmora/views/MainNavi.h"
-#include "pelmora/views/skins/ActionbarSkin.h"
-#include "pelmora/views/skins/BackgroundSkin.h"
-#include "platform/ActionBar.h"
-#include "platform/ScreenNavigator.h"
+#include "pelmora/views/Shell.h"
 #include "trelix/util/Util.h"
 
-#include <QLabel>
 #include <QPalette>
 #include <QPointer>
 #include <QUrl>
@@ -26,14 +20,8 @@ InfoView::InfoView(QWidget* parent) : SectionScreen(QStringLiteral("Informaçõe
     look.setColor(QPalette::Window, Color::of(0xFFFFFF));
     setPalette(look);
 
-    if (Pelmora::instance && Pelmora::instance->skin() && Pelmora::instance->skin()->actionbarSkin())
-        Pelmora::instance->skin()->actionbarSkin()->setBackground(QStringLiteral("info"));
-    if (Pelmora::NAV && Pelmora::NAV->actionBar() && Pelmora::NAV->actionBar()->titleLabel()) {
-        QLabel* title = Pelmora::NAV->actionBar()->titleLabel();
-        QPalette colours = title->palette();
-        colours.setColor(QPalette::WindowText, Color::of(Color::LIGHT_BLUE));
-        title->setPalette(colours);
-    }
+    setActionBarLook(QStringLiteral("info"));
+    setTitleColor(Color::of(Color::LIGHT_BLUE));
 
     pagePath_ = HTML::saveHTML(InfoHTML::text(), QStringLiteral("inf.html"));
     QPointer<InfoView> self(this);
@@ -62,8 +50,8 @@ QRect InfoView::rectOnSurface() const {
 bool InfoView::isOnSurface() const {
     // The page lies over everything: once the main menu is opening over this screen, it must not
     // come back on top of the menu.
-    const BackgroundSkin* shell = BackgroundSkin::current();
-    if (shell && shell->mainNavi() && shell->mainNavi()->isOpen())
+    const Shell* shell = Shell::current();
+    if (shell && shell->isMainMenuOpen())
         return false;
     return isVisible() && !rectOnSurface().isEmpty();
 }

@@ -26,6 +26,7 @@ BackgroundSkin* BackgroundSkin::current() {
 
 BackgroundSkin::BackgroundSkin(QWidget* parent) : QWidget(parent) {
     currentSkin() = this;
+    Shell::setCurrent(this);
     setObjectName(QStringLiteral("backgroundSkin"));
     // A white ground under everything.
     setAutoFillBackground(true);
@@ -37,9 +38,7 @@ BackgroundSkin::BackgroundSkin(QWidget* parent) : QWidget(parent) {
     navigator_ = new platform::ScreenNavigator(this);
     navigator_->setObjectName(QStringLiteral("navigator"));
     actionbarSkin_ = new ActionbarSkin(navigator_->actionBar());
-    QPalette title = navigator_->actionBar()->titleLabel()->palette();
-    title.setColor(QPalette::WindowText, Color::of(Color::LIGHT_BLUE));
-    navigator_->actionBar()->titleLabel()->setPalette(title);
+    setTitleColor(Color::of(Color::LIGHT_BLUE));
     // Under a section's action bar only the banner's lower edge shows, never a cut title.
     connect(
         navigator_, &platform::ScreenNavigator::activeScreenChanged, this, [this](platform::Screen* screen) {
@@ -54,6 +53,7 @@ BackgroundSkin::BackgroundSkin(QWidget* parent) : QWidget(parent) {
 BackgroundSkin::~BackgroundSkin() {
     if (currentSkin() == this)
         currentSkin() = nullptr;
+    Shell::release(this);
 }
 
 void BackgroundSkin::toggleMainMenu() {
@@ -61,6 +61,21 @@ void BackgroundSkin::toggleMainMenu() {
         mainNavi_->hide();
     else
         mainNavi_->show();
+}
+
+bool BackgroundSkin::isMainMenuOpen() const {
+    return mainNavi_->isOpen();
+}
+
+void BackgroundSkin::setActionBarLook(const QString& mode) {
+    actionbarSkin_->setBackground(mode);
+}
+
+void BackgroundSkin::setTitleColor(const QColor& color) {
+    QLabel* title = navigator_->actionBar()->titleLabel();
+    QPalette colours = title->palette();
+    colours.setColor(QPalette::WindowText, color);
+    title->setPalette(colours);
 }
 
 void BackgroundSkin::updateTitle() {

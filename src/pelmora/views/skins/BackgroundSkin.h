@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelmora/views/Shell.h"
+
 #include <QWidget>
 
 namespace platform {
@@ -13,15 +15,18 @@ class Background;
 class MainNavi;
 
 // The application's look: the background drawing at the bottom, the screen navigator with its
-// action bar above it, and the main menu panel over everything.
-class BackgroundSkin : public QWidget {
+// action bar above it, and the main menu panel over everything. It is the shell that screens talk to.
+class BackgroundSkin : public QWidget, public Shell {
     Q_OBJECT
 public:
     explicit BackgroundSkin(QWidget* parent = nullptr);
     ~BackgroundSkin() override;
 
     // Opens the main menu when it is closed and closes it when it is open.
-    void toggleMainMenu();
+    void toggleMainMenu() override;
+    bool isMainMenuOpen() const override;
+    void setActionBarLook(const QString& mode) override;
+    void setTitleColor(const QColor& color) override;
     // The shell now on screen (the last one made that still lives), or nullptr.
     static BackgroundSkin* current();
 
