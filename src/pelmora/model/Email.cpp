@@ -1,5 +1,7 @@
 #include "pelmora/model/Email.h"
 
+#include "pelmora/model/EATQuestions.h"
+
 namespace pelmora {
 
 QString Email::escape(const QString& value) {
@@ -127,7 +129,80 @@ const QString Email::InfusionIntermittentDetails = QStringLiteral(
 
 // ---- Questionnaire templates (filled by the questionnaire screens' work) ------------------------
 
-const QString Email::KVS;
-const QString Email::EAT;
+namespace {
+
+// One ordinary line: a bold label, then its value or placeholder.
+QString kvsEatLine(const QString& label, const QString& value, const char* size = "-1") {
+    return QStringLiteral("<font face=\"Arial, Helvetica, sans-serif\" color=\"#000\" size=\"%1\"><b>%2</b> "
+                          "%3</font><br>\n")
+        .arg(QLatin1String(size), label, value);
+}
+
+// Brand line, title line and the result heading that open both questionnaire mails.
+QString questionnaireHead(const QString& title) {
+    return QStringLiteral(
+               "<body>\n"
+               "<font color=\"#1aa0cb\" size=\"6\" face=\"Arial, Helvetica, sans-serif\"><b>Corvanta "
+               "Vezozi</b></font>\n"
+               "<br><br>\n"
+               "<font color=\"#1aa0cb\" size=\"4\" face=\"Arial, Helvetica, sans-serif\"><b>%1</b></font>\n"
+               "<br><br>\n"
+               "<font face=\"Arial Black, Gadget, sans-serif\" size=\"4\"><b>Resultado</b></font>\n"
+               "<br><br>\n")
+        .arg(title);
+}
+
+// The patient lines both questionnaires share.
+QString patientLines() {
+    return kvsEatLine(QStringLiteral("Identificação do Paciente:"), QStringLiteral("@name")) +
+           kvsEatLine(QStringLiteral("Sexo:"), QStringLiteral("@sex")) +
+           kvsEatLine(QStringLiteral("Data Nasc.:"), QStringLiteral("@birthdate")) +
+           kvsEatLine(QStringLiteral("Idade:"), QStringLiteral("@age"));
+}
+
+const QString kRule = QStringLiteral("<br><br><hr><br>\n");
+
+QString kvsTemplate() {
+    return questionnaireHead(QStringLiteral("KVS - Dorvel<sup>®</sup>")) + patientLines() +
+           kvsEatLine(QStringLiteral("Peso:"), QStringLiteral("@weight")) +
+           kvsEatLine(QStringLiteral("Altura:"), QStringLiteral("@height")) + QStringLiteral("<br>\n") +
+           kvsEatLine(QStringLiteral("Avaliação (máximo de 16 pontos):"), QStringLiteral("@quizEvaluation"),
+                      "3") +
+           kvsEatLine(QStringLiteral("Escore de controle:"), QStringLiteral("@quizScore"), "3") +
+           kvsEatLine(QStringLiteral("Avaliação total (máximo 30 pontos):"),
+                      QStringLiteral("@quizTotalEvaluation"), "3") +
+           QStringLiteral("<br>\n") + kvsEatLine(QStringLiteral("Atenção:"), QStringLiteral("@alert")) +
+           kvsEatLine(
+               QStringLiteral("Indicador de Desnutrição:"),
+               QStringLiteral("De 17 a 23.5 pontos: Risco de Desnutrição. Menos de 17 pontos: Desnutrição")) +
+           kRule + QStringLiteral("</body>\n");
+}
+
+QString eatTemplate() {
+    QString body =
+        questionnaireHead(QStringLiteral("Instrumento de Avaliação de Alimentação (EAT-10)")) +
+        patientLines() + QStringLiteral("<br>\n") +
+        kvsEatLine(QStringLiteral("Avaliação (máximo de 40 pontos):"), QStringLiteral("@score"), "3") +
+        QStringLiteral("<br>\n") + kvsEatLine(QStringLiteral("Atenção:"), QStringLiteral("@alert")) +
+        QStringLiteral("<br>\n") +
+        kvsEatLine(QStringLiteral("Recomendação:"),
+                   QStringLiteral("Se o total de pontos for igual ou maior que 3, o paciente pode ter "
+                                  "problemas de deglutição e segurança. Recomenda-se dividir esses "
+                                  "resultados com equipe médica/fonoaudiológica.")) +
+        kRule;
+    const QStringList& questions = EATQuestions::questions();
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        body +=
+            QStringLiteral("<p><font face=\"Arial, Helvetica, sans-serif\" color=\"#000\" size=\"-1\"><b>%1) "
+                           "%2</b><br>\n@answer%1</font></p>\n")
+                .arg(i + 1)
+                .arg(questions[i]);
+    return body + QStringLiteral("<p>&nbsp;</p>\n</body>\n");
+}
+
+} // namespace
+
+const QString Email::KVS = kvsTemplate();
+const QString Email::EAT = eatTemplate();
 
 } // namespace pelmora

@@ -43,7 +43,7 @@ const Names& names(Section section) {
     static const Names products{"Products", "Produtos", "Produtos", "Produtos"};
     static const Names kvs{"Kvs", "Questionário KVS", "KVS®", "KVS - Dorvel®"};
     static const Names eat{"Eat", "Questionário EAT-10", "EAT - 10",
-                           "Instrumento de Avaliação de Alimenação (EAT-10)"};
+                           "Instrumento de Avaliação de Alimentação (EAT-10)"};
     static const Names recipes{"Recipes", "Receitas", "Receitas", "Receitas"};
     static const Names calc{"Calc", "Calculadora TNE", "Calculadora TNE", "Calculadora TNE"};
     static const Names info{"Info", "Informações", "Informações", "Informações"};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "pelmora/model/EvaluationRow.h"
+#include "pelmora/model/MailContent.h"
+#include "pelmora/model/QuizItem.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace pelmora {
+
+// What the two questionnaire screens share: the patient's identification and date of birth with
+// its rules, the age, the states "start", "quiz" and "evaluation", the items shown, and the
+// evaluation rows with the verdict. KVS and EAT add their scoring and their mail.
+class Questionnaire : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString START = QStringLiteral("start");
+    static inline const QString QUIZ = QStringLiteral("quiz");
+    static inline const QString EVALUATION = QStringLiteral("evaluation");
+    // The sex selector's captions; anything but MASC counts as female.
+    static inline const QString MASC = QStringLiteral("Masc");
+    static inline const QString FEM = QStringLiteral("Fem");
+    static inline const QString WARNING_TITLE = QStringLiteral("Aviso");
+    static inline const QString INVALID_DATE = QStringLiteral("Coloque uma data válida.");
+    static inline const QString UNANSWERED = QStringLiteral("Favor responder todas as questões");
+
+    explicit Questionnaire(QObject* parent = nullptr);
+
+    // ---- Patient ----
+    QString patientName() const { return patientName_; }
+    QString patientSex() const { return patientSex_; }
+    void setPatientName(const QString& text);
+    void setPatientSex(const QString& caption);
+
+    QString birthDateStr() const { return birthDateStr_; }
+    QString birthMonthStr() const { return birthMonthStr_; }
+    QString birthYearStr() const { return birthYearStr_; }
+    int birthDate() const { return birthDate_; }
+    int birthMonth() const { return birthMonth_; }
+    int birthYear() const { return birthYear_; }
+    // Whole years from the date of birth to the device's date; empty until a full date was read.
+    QString age() const { return age_; }
+
+    // Every text change of the day, month and year fields. Empty or "0" in the day and month
+    // fields, and fewer than four characters in the year, do nothing yet; a value out of range, or
+    // a whole date still to come, empties the field and shows "Coloque uma data válida.".
+    void onChangedBirthDate(const QString& text);
+    void onChangedBirthMonth(const QString& text);
+    void onChangedBirthYear(const QString& text);
+
+    // ---- Screen ----
+    QString currentState() const { return state_; }
+    void setState(const QString& name);
+    void startQuiz();
+    // Opens the main menu over the screen.
+    void goBack();
+    // The action bar's decoration on phones: "infoPadding" in "evaluation", "info" elsewhere.
+    QString phoneActionBarBackground() const;
+
+    const QList<QuizItem>& collection() const { return collection_; }
+    const QList<EvaluationRow>& evaluationData() const { return evaluationData_; }
+    // The verdict that lblPatientState shows.
+    QString patientState() const { return patientState_; }
+
+    // Scores the items shown; see each questionnaire.
+    virtual void calculate() = 0;
+    // The result mail for the evaluation on screen, and its sending.
+    virtual MailContent composeEmail() const = 0;
+    virtual void sendEmail() = 0;
+
+    // What goBack opens (the application's main-menu toggle by default); tests replace it.
+    static void setMenuOpener(std::function<void()> opener);
+
+Q_SIGNALS:
+    void stateChanged(const QString& state);
+    // A field's text or number changed from here (a refused field was emptied) or the age changed.
+    void patientChanged();
+    void collectionChanged();
+    void evaluationChanged();
+
+protected:
+    // Sum of the selected values of the items shown, or none after the "unanswered" alert.
+    std::optional<double> checkAndSum() const;
+    void setCollection(const QList<QuizItem>& items);
+    void setEvaluation(const QList<EvaluationRow>& rows, const QString& verdict);
+    // Replaces "@name", "@sex", "@birthdate" and "@age" in a mail body, typed values escaped.
+    void replacePatient(QString& body) const;
+    // A score written with exactly two decimals and a point ("8.50").
+    static QString twoDecimals(double value);
+
+private:
+    enum class Field { Day, Month, Year };
+    void onChangedDayOrMonth(Field field, const QString& text, int max);
+    void refuse(Field field);
+    void computeAge(Field changed);
+
+    QString patientName_;
+    QString patientSex_ = MASC;
+    QString birthDateStr_;
+    QString birthMonthStr_;
+    QString birthYearStr_;
+    int birthDate_ = 0;
+    int birthMonth_ = 0;
+    int birthYear_ = 0;
+    QString age_;
+    QString state_ = START;
+    QList<QuizItem> collection_;
+    QList<EvaluationRow> evaluationData_;
+    QString patientState_;
+};
+
+} // namespace pelmora

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "pelmora/model/QuizItem.h"
+#include "pelmora/util/DeviceClock.h"
+#include "support/RecordingNotification.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace pelmora::test {
+
+// Alerts and mails recorded, the device clock standing at a known day, and helpers that answer
+// items by their point values.
+class QuizFixture : public ::testing::Test {
+protected:
+    void SetUp() override { setToday(QDate(2026, 6, 15)); }
+    void TearDown() override { DeviceClock::setSource({}); }
+
+    static void setToday(const QDate& day) { DeviceClock::setFixed(QDateTime(day, QTime(10, 30))); }
+
+    // Selects the option of item worth `value` ("0.5"); fails the test when there is none.
+    static void answer(const QuizItem& item, const QString& value) {
+        for (qsizetype i = 0; i < item.arrayAsk.size(); ++i) {
+            const QuizOption& option = item.arrayAsk[i];
+            if (!option.isInformation() && option.points() == value.toDouble()) {
+                option.group->select(int(i), option.value);
+                return;
+            }
+        }
+        ADD_FAILURE() << "item " << item.number.toStdString() << " has no option " << value.toStdString();
+    }
+
+    // Answers items [from, to) so that they sum to `total`: each takes its largest value that
+    // still fits.
+    static void answerToSum(const QList<QuizItem>& items, double total, qsizetype from = 0,
+                            qsizetype to = -1) {
+        if (to < 0)
+            to = items.size();
+        double left = total;
+        for (qsizetype n = from; n < to; ++n) {
+            const QuizItem& item = items[n];
+            qsizetype best = -1;
+            for (qsizetype i = 0; i < item.arrayAsk.size(); ++i) {
+                const QuizOption& o = item.arrayAsk[i];
+                if (!o.isInformation() && o.points() <= left &&
+                    (best < 0 || o.points() > item.arrayAsk[best].points()))
+                    best = i;
+            }
+            ASSERT_GE(best, 0);
+            item.group()->select(int(best), item.arrayAsk[best].value);
+            left -= item.arrayAsk[best].points();
+        }
+        ASSERT_EQ(left, 0.0) << "cannot reach " << total;
+    }
+
+    // The only alert since the last clear, by title and exact message.
+    void expectOneAlert(const QString& title, const QString& message) {
+        ASSERT_EQ(notifications.alerts().size(), 1u);
+        EXPECT_EQ(notifications.alerts()[0].first, title);
+        EXPECT_EQ(notifications.alerts()[0].second, message);
+        notifications.clear();
+    }
+
+    RecordingNotification notifications;
+};
+
+} // namespace pelmora::test

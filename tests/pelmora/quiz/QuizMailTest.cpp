@@ -1,0 +1,228 @@
+#include "QuizFixture.h"
+#include "pelmora/NotificationInterface.h"
+#include "pelmora/model/Email.h"
+#include "pelmora/util/EmailLog.h"
+#include "pelmora/views/EAT.h"
+#include "pelmora/views/KVS.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+using namespace pelmora;
+using pelmora::test::QuizFixture;
+
+namespace {
+
+class QuizMail : public QuizFixture {
+protected:
+    void SetUp() override {
+        QuizFixture::SetUp();
+        setToday(QDate(2026, 1, 1));
+    }
+
+    // The text of the line that a bold label opens, up to the end of its font element.
+    static QString lineAfter(const QString& body, const QString& label) {
+        const QString open = QStringLiteral("<b>") + label + QStringLiteral("</b> ");
+        const qsizetype at = body.indexOf(open);
+        if (at < 0)
+            return QStringLiteral("<missing>");
+        const qsizetype from = at + open.size();
+        return body.mid(from, body.indexOf(QStringLiteral("</font>"), from) - from);
+    }
+
+    static qsizetype paragraphs(const QString& body) { return body.count(QStringLiteral("<p>")); }
+};
+
+// Catches what the program writes to Qt's log while it lives.
+class LogCatcher {
+public:
+    LogCatcher() {
+        lines() = {};
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& ctx, const QString& msg) {
+            lines() << QString::fromLatin1(ctx.category) + QStringLiteral(": ") + msg;
+        });
+    }
+    ~LogCatcher() { qInstallMessageHandler(previous_); }
+    static QStringList& lines() {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    QtMessageHandler previous_;
+};
+
+} // namespace
+
+TEST_F(QuizMail, KvsAfterAScreeningOfTwelveHoldsSixAnswersAndDashesForWhatIsEmpty) {
+    KVS kvs;
+    answerToSum(kvs.collection(), 12);
+    kvs.calculate();
+    const MailContent mail = kvs.composeEmail();
+    EXPECT_EQ(mail.subject, QStringLiteral("Aplicativo Pelmora BR: KVS - 1/1/2026"));
+    const QString& b = mail.body;
+    EXPECT_EQ(paragraphs(b), 6);
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Identificação do Paciente:")), QStringLiteral("--"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Sexo:")), QStringLiteral("Masculino"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Data Nasc.:")), QStringLiteral("//"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Idade:")), QStringLiteral("--"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Peso:")), QStringLiteral("--kg"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Altura:")), QStringLiteral("--cm"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Avaliação (máximo de 16 pontos):")), QStringLiteral("--"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Escore de controle:")), QStringLiteral("12.00"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Avaliação total (máximo 30 pontos):")), QStringLiteral("12.00"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Atenção:")), QStringLiteral("Estado nutricional normal"));
+    EXPECT_FALSE(b.contains(u'@'));
+    // The answers come after the rule, inside the body, in item order, the option label not bold.
+    const qsizetype rule = b.indexOf(QStringLiteral("<hr>"));
+    const QuizItem& a = kvs.collection()[0];
+    const qsizetype first = b.indexOf(QStringLiteral("<b>") + a.question + QStringLiteral("</b>"));
+    EXPECT_GT(first, rule);
+    EXPECT_LT(b.indexOf(kvs.collection()[5].question), b.lastIndexOf(QStringLiteral("</body>")));
+    EXPECT_NE(
+        b.indexOf(QStringLiteral(">") + a.selectedOption()->label() + QStringLiteral("</font></p>"), first),
+        -1);
+    EXPECT_TRUE(b.contains(QStringLiteral("KVS - Dorvel<sup>®</sup>")));
+}
+
+TEST_F(QuizMail, KvsAfterBothStepsQuotesItemKWithItsInformationLines) {
+    KVS kvs;
+    kvs.setPatientName(QStringLiteral("Maria Souza"));
+    kvs.setPatientSex(Questionnaire::FEM);
+    kvs.setPatientWeight(QStringLiteral("70"));
+    kvs.setPatientHeight(QStringLiteral("165"));
+    kvs.onChangedBirthDate(QStringLiteral("05"));
+    kvs.onChangedBirthMonth(QStringLiteral("3"));
+    kvs.onChangedBirthYear(QStringLiteral("1950"));
+    answerToSum(kvs.collection(), 9);
+    kvs.calculate();
+    answerToSum(kvs.collection(), 8, 6);
+    // The greedy answers give G to M one point each (J two); K and M drop to 0.5 and R makes up.
+    answer(kvs.collection()[10], QStringLiteral("0.5"));
+    answer(kvs.collection()[12], QStringLiteral("0.5"));
+    answer(kvs.collection()[17], QStringLiteral("1"));
+    kvs.calculate();
+    ASSERT_EQ(kvs.quizTotalEvaluation(), QStringLiteral("17.00"));
+    const QString b = kvs.composeEmail().body;
+    EXPECT_EQ(paragraphs(b), 18);
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Identificação do Paciente:")), QStringLiteral("Maria Souza"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Sexo:")), QStringLiteral("Feminino"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Data Nasc.:")), QStringLiteral("05/3/1950"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Idade:")), QStringLiteral("75"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Peso:")), QStringLiteral("70kg"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Altura:")), QStringLiteral("165cm"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Avaliação (máximo de 16 pontos):")), QStringLiteral("8.00"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Escore de controle:")), QStringLiteral("9.00"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Atenção:")), KVS::AT_RISK);
+
+    const QuizItem& k = kvs.collection()[10];
+    const QStringList info = k.informationLines();
+    const QString kParagraph = QStringLiteral("<b>") + k.question + QStringLiteral("<br>") + info[0] +
+                               QStringLiteral("<br>") + info[1] + QStringLiteral("<br>") + info[2] +
+                               QStringLiteral("</b></font><br>\n");
+    const qsizetype at = b.indexOf(kParagraph);
+    ASSERT_NE(at, -1);
+    const qsizetype answerAt = b.indexOf(QStringLiteral("0.5 = Duas respostas sim</font></p>"), at);
+    EXPECT_NE(answerAt, -1);
+    EXPECT_LT(answerAt, b.indexOf(kvs.collection()[11].question));
+    // The item letter is not part of the paragraph.
+    EXPECT_TRUE(b.contains(QStringLiteral("size=\"-1\"><b>") + k.question));
+}
+
+TEST_F(QuizMail, TypedValuesReachTheMailAsCharactersNeverAsMarkupOrPlaceholders) {
+    KVS kvs;
+    kvs.setPatientName(QStringLiteral("<i>@alert</i> & \"Zé\""));
+    kvs.setPatientWeight(QStringLiteral("@height"));
+    kvs.onChangedBirthDate(QStringLiteral("1<"));
+    answerToSum(kvs.collection(), 13);
+    kvs.calculate();
+    const QString b = kvs.composeEmail().body;
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Identificação do Paciente:")),
+              QStringLiteral("&lt;i&gt;&#64;alert&lt;/i&gt; &amp; &quot;Zé&quot;"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Atenção:")), KVS::NORMAL);
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Peso:")), QStringLiteral("&#64;heightkg"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Altura:")), QStringLiteral("--cm"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Data Nasc.:")), QStringLiteral("1&lt;//"));
+}
+
+TEST_F(QuizMail, EatQuotesEachAnswerUnderItsQuestionAndTheTenthWhole) {
+    EAT eat;
+    eat.setPatientName(QStringLiteral("João"));
+    eat.onChangedBirthDate(QStringLiteral("1"));
+    eat.onChangedBirthMonth(QStringLiteral("1"));
+    eat.onChangedBirthYear(QStringLiteral("1990"));
+    const QList<QuizItem>& items = eat.collection();
+    for (qsizetype i = 0; i < 9; ++i)
+        answer(items[i], QStringLiteral("0"));
+    answer(items[0], QStringLiteral("1"));
+    answer(items[9], QStringLiteral("3"));
+    eat.calculate();
+    const MailContent mail = eat.composeEmail();
+    EXPECT_EQ(mail.subject, QStringLiteral("Aplicativo Pelmora BR: EAT-10 - 1/1/2026"));
+    const QString& b = mail.body;
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Identificação do Paciente:")), QStringLiteral("João"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Data Nasc.:")), QStringLiteral("1/1/1990"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Idade:")), QStringLiteral("36"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Avaliação (máximo de 40 pontos):")), QStringLiteral("4.00"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Atenção:")), EAT::AT_RISK);
+    EXPECT_TRUE(b.contains(QStringLiteral("Instrumento de Avaliação de Alimentação (EAT-10)")));
+    EXPECT_FALSE(b.contains(u'@'));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString expected =
+            QStringLiteral("<b>%1) %2</b><br>\n%3</font></p>")
+                .arg(QString::number(i + 1), items[i].question, items[i].selectedOption()->label());
+        EXPECT_TRUE(b.contains(expected)) << expected.toStdString();
+    }
+    EXPECT_TRUE(
+        b.contains(QStringLiteral("<b>10) ") + items[9].question + QStringLiteral("</b><br>\n3.0 = ")));
+    EXPECT_TRUE(b.trimmed().endsWith(QStringLiteral("<p>&nbsp;</p>\n</body>")));
+}
+
+TEST_F(QuizMail, EachSendUsesANewInterfaceAndLogsTheBodyOnlyUnderTheEmailCategory) {
+    EXPECT_FALSE(lcEmail().isInfoEnabled());
+    KVS kvs;
+    answerToSum(kvs.collection(), 12);
+    kvs.calculate();
+    EAT eat;
+    answerToSum(eat.collection(), 0);
+    eat.calculate();
+    const int before = notifications.contextsCreated();
+    LogCatcher log;
+    kvs.sendEmail();
+    eat.sendEmail();
+    kvs.sendEmail();
+    EXPECT_EQ(notifications.contextsCreated(), before + 3);
+    ASSERT_EQ(notifications.mails().size(), 3u);
+    EXPECT_EQ(notifications.mails()[0].first, kvs.composeEmail().subject);
+    EXPECT_EQ(notifications.mails()[0].second, kvs.composeEmail().body);
+    EXPECT_EQ(notifications.mails()[1].second, eat.composeEmail().body);
+    EXPECT_TRUE(LogCatcher::lines().isEmpty()) << LogCatcher::lines().join(u'\n').toStdString();
+
+    QLoggingCategory::setFilterRules(QStringLiteral("pelmora.email.info=true"));
+    eat.sendEmail();
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_EQ(LogCatcher::lines().size(), 1);
+    EXPECT_EQ(LogCatcher::lines()[0], QStringLiteral("pelmora.email: email: ") + eat.composeEmail().body);
+}
+
+TEST_F(QuizMail, AFailedSendIsCaughtAndOnlyKvsWritesIt) {
+    class Failing : public NotificationBackend {
+    public:
+        void sendMail(const QString&, const QString&) override { throw std::runtime_error("sem conexão"); }
+        void alert(const QString&, const QString&) override {}
+    };
+    NotificationInterface::setBackendFactory([](const QString&) { return std::make_unique<Failing>(); });
+    KVS kvs;
+    answerToSum(kvs.collection(), 12);
+    kvs.calculate();
+    EAT eat;
+    answerToSum(eat.collection(), 0);
+    eat.calculate();
+    LogCatcher log;
+    eat.sendEmail();
+    EXPECT_TRUE(LogCatcher::lines().isEmpty());
+    kvs.sendEmail();
+    ASSERT_EQ(LogCatcher::lines().size(), 1);
+    EXPECT_EQ(LogCatcher::lines()[0], QStringLiteral("pelmora.kvs: e: sem conexão"));
+    EXPECT_EQ(kvs.currentState(), Questionnaire::EVALUATION);
+}
