@@ -1,3 +1,3 @@
 #include "pelmora/util/EmailLog.h"
 
-Q_LOGGING_CATEGORY(lcEmail, "pelmora.email", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcEmail, "pelmora.email", QtInfoMsg)

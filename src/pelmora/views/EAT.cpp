@@ -46,7 +46,7 @@ MailContent EAT::composeEmail() const {
 
 void EAT::sendEmail() {
     const MailContent mail = composeEmail();
-    qCInfo(lcEmail).noquote().nospace() << "email: " << mail.body;
+    qCDebug(lcEmail).noquote().nospace() << "email: " << mail.body;
     try {
         NotificationInterface notification;
         notification.sendMail(mail.subject, mail.body);

@@ -132,7 +132,7 @@ MailContent KVS::composeEmail() const {
 
 void KVS::sendEmail() {
     const MailContent mail = composeEmail();
-    qCInfo(lcEmail).noquote().nospace() << "email: " << mail.body;
+    qCDebug(lcEmail).noquote().nospace() << "email: " << mail.body;
     try {
         NotificationInterface notification;
         notification.sendMail(mail.subject, mail.body);

@@ -179,7 +179,7 @@ TEST_F(QuizMail, EatQuotesEachAnswerUnderItsQuestionAndTheTenthWhole) {
 }
 
 TEST_F(QuizMail, EachSendUsesANewInterfaceAndLogsTheBodyOnlyUnderTheEmailCategory) {
-    EXPECT_FALSE(lcEmail().isInfoEnabled());
+    EXPECT_FALSE(lcEmail().isDebugEnabled());
     KVS kvs;
     answerToSum(kvs.collection(), 12);
     kvs.calculate();
@@ -198,7 +198,7 @@ TEST_F(QuizMail, EachSendUsesANewInterfaceAndLogsTheBodyOnlyUnderTheEmailCategor
     EXPECT_EQ(notifications.mails()[1].second, eat.composeEmail().body);
     EXPECT_TRUE(LogCatcher::lines().isEmpty()) << LogCatcher::lines().join(u'\n').toStdString();
 
-    QLoggingCategory::setFilterRules(QStringLiteral("pelmora.email.info=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("pelmora.email.debug=true"));
     eat.sendEmail();
     QLoggingCategory::setFilterRules(QString());
     ASSERT_EQ(LogCatcher::lines().size(), 1);
