@@ -1,0 +1,110 @@
+#include "pelmora/control/RecipePageWriter.h"
+
+#include "pelmora/control/HTML.h"
+#include "pelmora/util/AppPaths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+Q_LOGGING_CATEGORY(lcRecipePage, "pelmora.recipepage")
+
+namespace pelmora {
+
+namespace {
+
+QString textOf(const QVariantMap& recipe, const char* column) {
+    const QVariant value = recipe.value(QString::fromLatin1(column));
+    return value.isValid() && !value.isNull() ? value.toString() : QString();
+}
+
+// A picture name from content names a file of the pictures folder, never a path.
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1String("..")) && name != QLatin1String(".");
+}
+
+// Replaces the previous recipe's picture by the shipped one; a failure leaves no picture at all, so
+// the page never shows an earlier recipe's.
+void copyPicture(const QString& name) {
+    const QString to = AppPaths::storageFile(QString::fromLatin1(RecipePageWriter::pictureName));
+    if (QFileInfo::exists(to) && !QFile::remove(to)) {
+        qCWarning(lcRecipePage) << "picture not copied: the earlier copy could not be removed";
+        return;
+    }
+    if (!isPlainFileName(name)) {
+        qCWarning(lcRecipePage) << "picture not copied: its name is not a plain file name";
+        return;
+    }
+    const QString from =
+        AppPaths::appFile(QStringLiteral("assets/images_site/%1/%2")
+                              .arg(QString::fromLatin1(RecipePageWriter::picturesFolder), name));
+    if (!QFileInfo(from).isFile() || !QFile::copy(from, to))
+        qCWarning(lcRecipePage) << "picture not copied:" << from;
+}
+
+} // namespace
+
+int RecipePageWriter::pictureWidth(int stageWidth) {
+    if (stageWidth <= 0 || stageWidth > 450)
+        return 100;
+    return static_cast<int>(425.0 / stageWidth * 100.0);
+}
+
+QString RecipePageWriter::withBreaks(const QString& text) {
+    QString out = text;
+    out.replace(QLatin1Char('\n'), QStringLiteral("<br />\n"));
+    return out;
+}
+
+QString RecipePageWriter::pageText(const QVariantMap& recipe, int stageWidth) {
+    const int share = pictureWidth(stageWidth);
+    const QString width = share == 100 ? QString() : QStringLiteral(" width=\"%1%\" ").arg(share);
+    const QString picture = textOf(recipe, "nm_imagem");
+    const QString tag =
+        picture.isEmpty() ? QString()
+                          : QStringLiteral("<img src=\"%1\" align=\"right\" hspace=\"10\" vspace=\"10\"%2/>")
+                                .arg(picture, width);
+    return QStringLiteral("<!DOCTYPE html>\n"
+                          "<html>\n"
+                          "<head>\n"
+                          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />\n"
+                          "<style type=\"text/css\">\n"
+                          "html, body { width:100%; height:100%; margin:0px; padding:0; }\n"
+                          "#overflow { width:100%; height:100%; background-color:#123456; }\n"
+                          "#content { padding-top:10px; padding-bottom:20px; padding-left:50px; "
+                          "padding-right:50px; }\n"
+                          "h2 { color:#00b9e5; }\n"
+                          "</style>\n"
+                          "</head>\n"
+                          "<body>\n"
+                          "<div id=\"content\">") +
+           tag + textOf(recipe, "dc_ingredientes") + QStringLiteral("<h2>Modo de Preparo</h2>") +
+           withBreaks(textOf(recipe, "dc_mododepreparo")) + QStringLiteral("<h2>Sobre a Receita</h2>") +
+           withBreaks(textOf(recipe, "dc_infoadicional")) +
+           QStringLiteral("</div>\n"
+                          "</body>\n"
+                          "</html>\n");
+}
+
+QString RecipePageWriter::prepareHTML(const QVariantMap& recipe, int stageWidth) {
+    QString text = pageText(recipe, stageWidth);
+    // The page's first picture is shown as the one copied file, with a fresh query part so that the
+    // view does not show a cached earlier picture.
+    static const QRegularExpression source(QStringLiteral(R"re(src=(?:"([^"]*)"|'([^']*)'))re"));
+    const auto m = source.match(text);
+    if (m.hasMatch()) {
+        const QString name = m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2);
+        if (!name.isEmpty()) {
+            const double draw = QRandomGenerator::global()->generateDouble() * 9999999.0;
+            text.replace(name,
+                         QString::fromLatin1(pictureName) + QLatin1Char('?') + QString::number(draw, 'f', 6));
+            copyPicture(name);
+        }
+    }
+    return HTML::saveHTML(text, QString::fromLatin1(pageName));
+}
+
+} // namespace pelmora

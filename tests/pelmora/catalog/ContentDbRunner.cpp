@@ -1,0 +1,105 @@
+#include "ContentDbRunner.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace pelmora::test {
+
+ContentDbRunner::ContentDbRunner() : ContentDbRunner(PELMORA_BUILD_DIR "/assets/vrk.sqlite") {}
+
+ContentDbRunner::ContentDbRunner(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+}
+
+ContentDbRunner::~ContentDbRunner() {
+    sqlite3_close(db_);
+}
+
+void ContentDbRunner::runQuery(const std::string& sql) {
+    queue_.emplace_back(sql, std::move(pending_));
+    pending_ = nullptr;
+}
+
+int ContentDbRunner::drain() {
+    int n = 0;
+    while (!queue_.empty()) {
+        auto [sql, handler] = std::move(queue_.front());
+        queue_.pop_front();
+        ++n;
+        if (failNext) {
+            failNext = false;
+            ++statements;
+            ran.push_back(sql);
+            continue;
+        }
+        const trelix::Value rows = rowsOf(sql);
+        if (handler)
+            handler(rows);
+    }
+    return n;
+}
+
+trelix::Value ContentDbRunner::rowsOf(const std::string& sql) {
+    ++statements;
+    ran.push_back(sql);
+    trelix::List list;
+    sqlite3_stmt* st = nullptr;
+    if (!db_ || sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << (db_ ? sqlite3_errmsg(db_) : "no database") << "\n  in: " << sql;
+        return {};
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        trelix::Object row;
+        for (int i = 0; i < sqlite3_column_count(st); ++i) {
+            const std::string name = sqlite3_column_name(st, i);
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                row.set(name, static_cast<std::int64_t>(sqlite3_column_int64(st, i)));
+                break;
+            case SQLITE_FLOAT:
+                row.set(name, sqlite3_column_double(st, i));
+                break;
+            case SQLITE_NULL:
+                row.set(name, trelix::Value());
+                break;
+            default:
+                row.set(name, std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i))));
+            }
+        }
+        list.emplace_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+    // The layer hands nothing for an empty result.
+    return list.empty() ? trelix::Value() : trelix::Value(std::move(list));
+}
+
+QVariantList ContentDbRunner::items(const std::string& sql) {
+    return itemsOf(rowsOf(sql));
+}
+
+QVariantList ContentDbRunner::itemsOf(const trelix::Value& rows) {
+    QVariantList out;
+    if (!rows.isList())
+        return out;
+    for (const trelix::Value& row : rows.list()) {
+        QVariantMap record;
+        for (const auto& [name, value] : row.object()) {
+            QVariant v;
+            if (value.isInt())
+                v = QVariant::fromValue<qint64>(value.toInt());
+            else if (value.isReal())
+                v = value.toDouble();
+            else if (value.isText())
+                v = QString::fromStdString(value.text());
+            record.insert(QString::fromStdString(name), v);
+        }
+        out << record;
+    }
+    return out;
+}
+
+} // namespace pelmora::test

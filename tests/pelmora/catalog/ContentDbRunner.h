@@ -1,0 +1,51 @@
+#pragma once
+
+#include "pelmora/control/QueryRunner.h"
+
+#include <QVariantList>
+#include <deque>
+#include <string>
+#include <utility>
+
+struct sqlite3;
+
+namespace pelmora::test {
+
+// A query runner on a real content database, answering like the database layer but on the test's
+// command: queries wait until drain(), a query without rows hands null, and a query marked to fail
+// never reaches its handler. It counts the statements it ran.
+class ContentDbRunner : public QueryRunner {
+public:
+    // The shipped content database of the build tree, opened read-only.
+    ContentDbRunner();
+    explicit ContentDbRunner(const std::string& path);
+    ~ContentDbRunner() override;
+    ContentDbRunner(const ContentDbRunner&) = delete;
+    ContentDbRunner& operator=(const ContentDbRunner&) = delete;
+
+    bool isOpen() const { return db_ != nullptr; }
+
+    void setSuccessHandler(Handler handler) override { pending_ = std::move(handler); }
+    void runQuery(const std::string& sql) override;
+
+    // Runs the waiting queries in order, also those their handlers issue; returns how many ran.
+    int drain();
+    std::size_t waiting() const { return queue_.size(); }
+
+    // The rows of a query at once (null when it finds none), and the same as Qt records.
+    trelix::Value rowsOf(const std::string& sql);
+    QVariantList items(const std::string& sql);
+    static QVariantList itemsOf(const trelix::Value& rows);
+
+    // The next statement that runs fails (its handler is not called).
+    bool failNext = false;
+    int statements = 0;
+    std::vector<std::string> ran;
+
+private:
+    sqlite3* db_ = nullptr;
+    Handler pending_;
+    std::deque<std::pair<std::string, Handler>> queue_;
+};
+
+} // namespace pelmora::test
