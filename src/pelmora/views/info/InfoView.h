@@ -2,9 +2,9 @@
 
 #include "pelmora/views/SectionScreen.h"
 
-#include <cstdint>
-
 namespace pelmora {
+
+class PageArea;
 
 // The information screen: writes the information page and shows it in the shared web view over
 // the whole screen, a second after it is created and again after each change of size.
@@ -21,19 +21,12 @@ public:
     QString pagePath() const { return pagePath_; }
     // The screen's rectangle on the drawing surface; empty while it is not on it.
     QRect rectOnSurface() const;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The page over the whole screen.
+    PageArea* pageArea() const { return pageArea_; }
 
 private:
-    void placeAndLoad();
-    void placeAndShow();
-    bool isOnSurface() const;
-    void cancelPending(std::int32_t& id);
-
     QString pagePath_;
-    std::int32_t firstLoad_ = -1;
-    std::int32_t resized_ = -1;
+    PageArea* pageArea_;
 };
 
 } // namespace pelmora
