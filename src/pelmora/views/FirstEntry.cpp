@@ -46,11 +46,18 @@ bool blank(const QString& text) {
 FirstEntry::FirstEntry(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {}
 
 FirstEntry::~FirstEntry() {
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-        reply_->deleteLater();
-    }
+    dropReply();
+}
+
+void FirstEntry::dropReply() {
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    if (!reply)
+        return;
+    // Disconnected first: the abort's own finished signal must not count as a failure.
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
 }
 
 void FirstEntry::setUserName(const QString& text) {
@@ -184,7 +191,14 @@ void FirstEntry::onReplyFinished() {
     // The error's kind and status only: the address carries the entered personal data.
     const char* kind = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
     qCWarning(lcFirstEntry).noquote() << "event:" << (kind ? kind : "UnknownError") << "status" << status;
-    Alert::show(QStringLiteral("Aviso"), QStringLiteral("Erro de conexção - favor tentar novamente."));
+    Alert::show(QStringLiteral("Aviso"), QStringLiteral("Erro de conexão - favor tentar novamente."));
+}
+
+void FirstEntry::cancel() {
+    if (!isBusy())
+        return;
+    dropReply();
+    Q_EMIT busyChanged(false);
 }
 
 void FirstEntry::skip() {

@@ -56,6 +56,9 @@ public:
     // Checks the values and sends them; a refusal is shown as an alert. A tap while a request
     // runs, or once the first run has ended, is ignored.
     void send();
+    // Stops a running request and goes back to editing with every value kept: no alert, no marker,
+    // and an answer that still arrives for it is ignored.
+    void cancel();
     // Ends the first run without registering.
     void skip();
     bool isBusy() const { return reply_ != nullptr; }
@@ -78,6 +81,8 @@ Q_SIGNALS:
 
 private:
     void onReplyFinished();
+    // Lets go of the running request without reading its outcome.
+    void dropReply();
     // Writes the marker and opens the menu; on a failed write the user is told and stays here.
     void finish();
     static bool writeMarker();

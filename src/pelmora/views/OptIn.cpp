@@ -20,20 +20,21 @@ OptIn::OptIn(QWidget* parent)
 }
 
 QString OptIn::termsText() {
-    return QStringLiteral("Neste aplicativo a Corvanta Vezozi, disponibiliza material para a informação e "
-                          "educação dos profissionais "
-                          "de saúde. Para ter acesso ao conteúdo deste aplicativo você deve aceitar as "
-                          "seguintes condições:<br><br>"
-                          "<ul>"
-                          "<li>Ser profissional de saúde.</li>"
-                          "<li>Utilizar o material do aplicativo para fins educacionais.</li>"
-                          "<li>Que o conteúdo do aplicativo não substitui a consulta ou recomendação de um "
-                          "profissional de saúde "
-                          "qualificado.</li>"
-                          "<li>O material fornecido dever ser utilizado apenas para da área de saúde e não "
-                          "deve ser usado para outra "
-                          "finalidade.</li>"
-                          "</ul><br><br>");
+    return QStringLiteral(
+        "Neste aplicativo a Corvanta Vezozi disponibiliza material para a informação e "
+        "educação dos profissionais "
+        "de saúde. Para ter acesso ao conteúdo deste aplicativo você deve aceitar as "
+        "seguintes condições:<br><br>"
+        "<ul>"
+        "<li>Ser profissional de saúde.</li>"
+        "<li>Utilizar o material do aplicativo para fins educacionais.</li>"
+        "<li>Que o conteúdo do aplicativo não substitui a consulta ou recomendação de um "
+        "profissional de saúde "
+        "qualificado.</li>"
+        "<li>O material fornecido deve ser utilizado apenas por profissionais da área de saúde e não "
+        "deve ser usado para outra "
+        "finalidade.</li>"
+        "</ul><br><br>");
 }
 
 void OptIn::next() {

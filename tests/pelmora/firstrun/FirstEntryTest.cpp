@@ -120,10 +120,11 @@ TEST_F(Registration, RequestCarriesTheSixKeysInOrderEncodedAsEntered) {
     fill(form, {"José Antônio", "RJ", "jose.antonio@clinica.com.br", "Nutri & Saúde", " 00+42 ", "COREN"});
     sendAndWait(form);
     ASSERT_EQ(server.targets().size(), 1u);
-    EXPECT_EQ(server.targets()[0], QByteArray("/webservices/SincAppVrk/DadosUsuario.ashx?"
-                                              "nome=Jos%C3%A9%20Ant%C3%B4nio&email=jose.antonio%40clinica.com.br&"
-                                              "profissao=Nutri%20%26%20Sa%C3%BAde&tiporegistro=COREN&"
-                                              "numeroregistro=%2000%2B42%20&uf=RJ"));
+    EXPECT_EQ(server.targets()[0],
+              QByteArray("/webservices/SincAppVrk/DadosUsuario.ashx?"
+                         "nome=Jos%C3%A9%20Ant%C3%B4nio&email=jose.antonio%40clinica.com.br&"
+                         "profissao=Nutri%20%26%20Sa%C3%BAde&tiporegistro=COREN&"
+                         "numeroregistro=%2000%2B42%20&uf=RJ"));
     EXPECT_TRUE(recorder.alerts().empty());
     EXPECT_TRUE(markerExists());
     QFile marker(pelmora::Pelmora::markerPath());
@@ -161,7 +162,7 @@ TEST_F(Registration, FailuresAlertKeepTheValuesAndWriteNoMarker) {
         const int kind = static_cast<int>(fault);
         ASSERT_EQ(recorder.alerts().size(), 1u) << kind;
         EXPECT_EQ(recorder.alerts()[0].first, QStringLiteral("Aviso")) << kind;
-        EXPECT_EQ(recorder.alerts()[0].second, QStringLiteral("Erro de conexção - favor tentar novamente."))
+        EXPECT_EQ(recorder.alerts()[0].second, QStringLiteral("Erro de conexão - favor tentar novamente."))
             << kind;
         EXPECT_EQ(form.userName(), QStringLiteral("Ana Lúcia")) << kind;
         EXPECT_EQ(form.selectedState(), QStringLiteral("SP")) << kind;
@@ -194,6 +195,46 @@ TEST_F(Registration, ASecondTapWhileSendingIsIgnored) {
     QTRY_VERIFY_WITH_TIMEOUT(!form.isBusy(), 10000);
     EXPECT_EQ(server.targets().size(), 1u);
     EXPECT_EQ(recorder.alerts().size(), 1u);
+}
+
+// A service that takes the request and never answers in time: the user cancels and is back on the
+// form with everything kept; the answer that arrives afterwards changes nothing, and the user may
+// skip or send again.
+TEST_F(Registration, CancelDuringAHangingRequestReturnsToTheFormAndIgnoresTheLateAnswer) {
+    server.setHeld(true);
+    FirstEntry form;
+    fill(form, valid);
+    QSignalSpy busy(&form, &FirstEntry::busyChanged);
+    QSignalSpy finished(&form, &FirstEntry::finished);
+    form.send();
+    QTRY_COMPARE_WITH_TIMEOUT(server.targets().size(), 1u, 10000);
+    ASSERT_TRUE(form.isBusy());
+
+    form.cancel();
+    EXPECT_FALSE(form.isBusy());
+    ASSERT_EQ(busy.count(), 2);
+    EXPECT_FALSE(busy.last().first().toBool());
+    // The aborted request lets go of its connection; the answer then sent finds no one.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 10000);
+    server.releaseHeld();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.alerts().empty()) << "a cancel is not a failure";
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_FALSE(markerExists());
+    EXPECT_EQ(menuOpened, 0);
+    EXPECT_EQ(busy.count(), 2);
+    EXPECT_EQ(form.userName(), QStringLiteral("Ana Lúcia"));
+    EXPECT_EQ(form.selectedRegistrationType(), QStringLiteral("CRN"));
+
+    form.cancel(); // nothing runs: nothing happens
+    EXPECT_EQ(busy.count(), 2);
+
+    server.setHeld(false);
+    sendAndWait(form);
+    EXPECT_EQ(server.targets().size(), 2u);
+    EXPECT_TRUE(markerExists());
+    EXPECT_EQ(menuOpened, 1);
 }
 
 TEST_F(Registration, SkipWritesTheMarkerAndOpensTheMenuWithoutSending) {

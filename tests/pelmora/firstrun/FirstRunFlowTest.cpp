@@ -13,6 +13,7 @@
 #include "pelmora/views/popups/PopCallout.h"
 #include "platform/ActionBar.h"
 #include "platform/ApplicationLifecycle.h"
+#include "platform/BusySpinner.h"
 #include "platform/ItemRenderer.h"
 #include "platform/ListView.h"
 #include "support/BrowserCatcher.h"
@@ -166,9 +167,57 @@ TEST(FirstRunFlow, TheFormSendsWhatWasTypedAndPickedWithTheBusyLayerWhileWaiting
     EXPECT_TRUE(server.targets()[0].endsWith("?nome=Ana&email=ana%40clinica.com.br&profissao=Nutricionista&"
                                              "tiporegistro=CRN&numeroregistro=77&uf=SP"));
     ASSERT_EQ(run.recorder.alerts().size(), 1u);
-    EXPECT_EQ(run.recorder.alerts()[0].second, QStringLiteral("Erro de conexção - favor tentar novamente."));
+    EXPECT_EQ(run.recorder.alerts()[0].second, QStringLiteral("Erro de conexão - favor tentar novamente."));
     EXPECT_EQ(skin->inpName()->text(), QStringLiteral("Ana")) << "the form keeps what was entered";
     EXPECT_EQ(run.active(), screen);
+}
+
+// The service takes the request and keeps silent: the busy layer's "Cancelar" brings the user
+// back to the filled form, from which the registration can be skipped.
+TEST(FirstRunFlow, CancelOnTheBusyLayerLeavesAHangingRequestWithTheFormKept) {
+    for (const QSize pixels : {phonePixels, tabletPixels}) {
+        FirstRun run(pixels);
+        pelmora::test::LoopbackHttpServer server;
+        server.setSilent(true);
+        FirstEntry::setBaseAddressOverride(server.baseAddress());
+        auto* screen = new FirstEntryScreen();
+        run.shell.navigator()->replaceScreen(screen, new NoTransition(run.shell.navigator()));
+        run.settle();
+        FirstEntrySkin* skin = screen->skin();
+        FirstEntry* form = screen->form();
+        form->setUserName(QStringLiteral("Ana"));
+        form->setUserEmail(QStringLiteral("ana@clinica.com.br"));
+        form->setUserProfession(QStringLiteral("Nutricionista"));
+        form->setUserRegistration(QStringLiteral("77"));
+        form->setSelectedState(QStringLiteral("SP"));
+        form->setSelectedRegistrationType(QStringLiteral("CRN"));
+
+        run.tap(skin->btnSend());
+        BusyIndicator* busy = skin->busyIndicator();
+        ASSERT_TRUE(busy->isVisible());
+        EXPECT_GE(busy->spinner()->width(), 48) << "a spinner large enough to see";
+        QAbstractButton* cancel = busy->findChild<QAbstractButton*>(QStringLiteral("btnCancel"));
+        ASSERT_NE(cancel, nullptr);
+        ASSERT_TRUE(cancel->isVisible());
+        EXPECT_EQ(cancel->accessibleName(), QStringLiteral("Cancelar"));
+        EXPECT_FALSE(skin->inpName()->isEnabled()) << "nothing under the layer takes the focus";
+        QTRY_COMPARE_WITH_TIMEOUT(server.targets().size(), 1u, 10000);
+
+        run.tap(cancel);
+        EXPECT_FALSE(busy->isVisible());
+        EXPECT_FALSE(form->isBusy());
+        EXPECT_TRUE(skin->inpName()->isEnabled());
+        EXPECT_EQ(skin->inpName()->text(), QStringLiteral("Ana"));
+        EXPECT_EQ(skin->inpRegistration()->text(), QStringLiteral("77"));
+        EXPECT_EQ(skin->dropDownStates()->label(), QStringLiteral("SP"));
+        EXPECT_TRUE(run.recorder.alerts().empty());
+        EXPECT_FALSE(QFile::exists(Pelmora::markerPath()));
+
+        run.tap(skin->btnSkip());
+        EXPECT_TRUE(QFile::exists(Pelmora::markerPath()));
+        run.settle();
+        EXPECT_TRUE(run.shell.menu()->isOpen());
+    }
 }
 
 TEST(FirstRunFlow, GoingToTheBackgroundClosesThePicker) {
@@ -226,7 +275,7 @@ TEST(FirstRunTexts, WelcomeAndTermsReadExactlyAsWritten) {
     terms.setHtml(OptIn::termsText());
     QTextBlock block = terms.begin();
     EXPECT_EQ(block.text(),
-              QStringLiteral("Neste aplicativo a Corvanta Vezozi, disponibiliza material para a "
+              QStringLiteral("Neste aplicativo a Corvanta Vezozi disponibiliza material para a "
                              "informação e educação dos profissionais de saúde. Para ter acesso ao "
                              "conteúdo deste aplicativo você deve aceitar as seguintes condições:") +
                   blankLine);
@@ -236,7 +285,8 @@ TEST(FirstRunTexts, WelcomeAndTermsReadExactlyAsWritten) {
         QStringLiteral(
             "Que o conteúdo do aplicativo não substitui a consulta ou recomendação de um profissional "
             "de saúde qualificado."),
-        QStringLiteral("O material fornecido dever ser utilizado apenas para da área de saúde e não deve ser "
+        QStringLiteral("O material fornecido deve ser utilizado apenas por profissionais da área de saúde e "
+                       "não deve ser "
                        "usado para outra finalidade.")};
     for (const QString& condition : conditions) {
         block = block.next();

@@ -4,6 +4,7 @@
 #include "pelmora/BuildConfig.h"
 #include "pelmora/control/WebView.h"
 #include "pelmora/core/ShellFixture.h"
+#include "pelmora/model/InfoHTML.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/views/MainButton.h"
 #include "pelmora/views/SectionFactory.h"
@@ -14,6 +15,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -62,7 +66,7 @@ TEST_F(InformationScreen, WritesThePageAndShowsItOverTheScreenAfterASecond) {
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(page.readAll());
     const QString maker = QString::fromUtf8(pelmora::BuildConfig::makerUrl);
-    EXPECT_TRUE(text.contains(QStringLiteral("<a href=\"%1\">%1</a>").arg(maker)));
+    EXPECT_TRUE(text.contains(QStringLiteral("<a href=\"%1\">%1</a>.").arg(maker)));
     EXPECT_TRUE(text.contains(QStringLiteral("<h1>Sobre a Corvanta Vezozi</h1>")));
     QStringList sections;
     static const QRegularExpression heading(QStringLiteral("<h2>(.*?)</h2>"));
@@ -139,6 +143,67 @@ TEST(InformationSection, TheMenusInfoButtonOpensTheScreenAndItsPageUnlessTheMenu
     }
     WebView::setViewFactory({});
     pelmora::AppPaths::setStorageDir({});
+}
+
+} // namespace
+
+namespace {
+
+// The page's literature is real and can be looked up: two references under KVS, one under EAT-10
+// and two numbered ones under the products, each with its journal, year, volume and pages.
+TEST(InformationPage, CitesRealLiteratureWhereEachSectionNeedsIt) {
+    QTextDocument page;
+    page.setHtml(pelmora::InfoHTML::text());
+    const QString text = page.toPlainText();
+    auto between = [&](const QString& from, const QString& to) {
+        const int a = text.indexOf(from);
+        const int b = text.indexOf(to, a);
+        EXPECT_GE(a, 0) << qPrintable(from);
+        EXPECT_GT(b, a) << qPrintable(to);
+        return text.mid(a, b - a);
+    };
+    const struct {
+        QString section;
+        QString next;
+        QStringList references;
+    } cases[] = {
+        {QStringLiteral("KVS®"),
+         QStringLiteral("EAT-10\n"),
+         {QStringLiteral(
+              "Kondrup J, Allison SP, Elia M, et al. ESPEN guidelines for nutrition screening 2002. "
+              "Clin Nutr. 2003;22(4):415-21."),
+          QStringLiteral("Cederholm T, Barazzoni R, Austin P, et al. ESPEN guidelines on definitions and "
+                         "terminology of clinical nutrition. Clin Nutr. 2017;36(1):49-64.")}},
+        {QStringLiteral("EAT-10\n"),
+         QStringLiteral("CALCULADORA"),
+         {QStringLiteral("Belafsky PC, Mouadeb DA, Rees CJ, et al. Validity and reliability of the Eating "
+                         "Assessment Tool (EAT-10). Ann Otol Rhinol Laryngol. 2008;117(12):919-24.")}},
+        {QStringLiteral("PRODUTOS"),
+         QStringLiteral("RECEITAS"),
+         {QStringLiteral("1. McClave SA, Taylor BE, Martindale RG, et al. Guidelines for the provision and "
+                         "assessment of nutrition support therapy in the adult critically ill patient"),
+          QStringLiteral("JPEN J Parenter Enteral Nutr. 2016;40(2):159-211."),
+          QStringLiteral("2. Singer P, Blaser AR, Berger MM, et al. ESPEN guideline on clinical nutrition in "
+                         "the intensive care unit. Clin Nutr. 2019;38(1):48-79.")}},
+    };
+    for (const auto& c : cases) {
+        const QString part = between(c.section, c.next);
+        for (const QString& reference : c.references)
+            EXPECT_TRUE(part.contains(reference)) << qPrintable(reference);
+    }
+    for (const char* invented : {"Cad Nutr Clín", "Rev Deglut", "Bol Nutr Hosp", "Editora Travessa"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(invented))) << invented;
+
+    // Two references under KVS, one under EAT-10, as lists.
+    QStringList items;
+    for (QTextBlock b = page.begin(); b.isValid(); b = b.next())
+        if (b.textList())
+            items << b.text();
+    EXPECT_EQ(items.size(), 3);
+
+    const QString maker = QString::fromUtf8(pelmora::BuildConfig::makerUrl);
+    EXPECT_TRUE(text.trimmed().endsWith(maker + QLatin1Char('.')))
+        << "the closing line ends with its full stop";
 }
 
 } // namespace

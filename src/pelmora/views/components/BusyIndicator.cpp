@@ -3,20 +3,63 @@
 #include "platform/BusySpinner.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace pelmora {
 
-BusyIndicator::BusyIndicator(QWidget* parent) : QWidget(parent), spinner_(new platform::BusySpinner(this)) {
+namespace {
+constexpr int spinnerSide = 64;
+}
+
+BusyIndicator::BusyIndicator(QWidget* parent)
+    : QWidget(parent), card_(new QWidget(this)), spinner_(new platform::BusySpinner(card_)),
+      caption_(new QLabel(QStringLiteral("Aguarde..."), card_)),
+      cancel_(new QPushButton(QStringLiteral("Cancelar"), card_)) {
     setObjectName(QStringLiteral("busyIndicator"));
     setAccessibleName(QStringLiteral("Aguarde"));
+    card_->setObjectName(QStringLiteral("busyCard"));
+    card_->setAttribute(Qt::WA_StyledBackground);
+    card_->setStyleSheet(QStringLiteral("#busyCard { background: #045090; border-radius: 12px; }"));
     spinner_->setColor(QColor(0xFF, 0xFF, 0xFF));
+    spinner_->setFixedSize(spinnerSide, spinnerSide);
+    caption_->setObjectName(QStringLiteral("busyCaption"));
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setStyleSheet(QStringLiteral("color: #FFFFFF; font-size: 16px; background: transparent;"));
+    cancel_->setObjectName(QStringLiteral("btnCancel"));
+    cancel_->setAccessibleName(QStringLiteral("Cancelar"));
+    cancel_->setCursor(Qt::PointingHandCursor);
+    cancel_->setMinimumHeight(44);
+    cancel_->setStyleSheet(
+        QStringLiteral("QPushButton { background: #FFFFFF; color: #045090; border: none; border-radius: 8px; "
+                       "font-size: 16px; font-weight: bold; padding: 0 24px; }"
+                       "QPushButton:pressed { background: #E6F7FD; }"
+                       "QPushButton:focus { border: 2px solid #03385F; }"));
+    cancel_->hide();
+    connect(cancel_, &QPushButton::clicked, this, &BusyIndicator::cancelRequested);
+
+    auto* column = new QVBoxLayout(card_);
+    column->setContentsMargins(32, 24, 32, 24);
+    column->setSpacing(16);
+    column->addWidget(spinner_, 0, Qt::AlignHCenter);
+    column->addWidget(caption_);
+    column->addWidget(cancel_, 0, Qt::AlignHCenter);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(spinner_, 0, Qt::AlignCenter);
+    layout->addWidget(card_, 0, Qt::AlignCenter);
     if (parent)
         parent->installEventFilter(this);
     cover();
+}
+
+void BusyIndicator::setCancelable(bool cancelable) {
+    cancel_->setVisible(cancelable);
+}
+
+bool BusyIndicator::isCancelable() const {
+    return !cancel_->isHidden();
 }
 
 bool BusyIndicator::eventFilter(QObject* watched, QEvent* event) {
@@ -34,6 +77,17 @@ void BusyIndicator::showEvent(QShowEvent* event) {
     cover();
     raise();
     QWidget::showEvent(event);
+    // The keyboard lands on the one thing that can be done while waiting.
+    if (isCancelable())
+        cancel_->setFocus(Qt::OtherFocusReason);
+}
+
+void BusyIndicator::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && isCancelable()) {
+        Q_EMIT cancelRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void BusyIndicator::cover() {

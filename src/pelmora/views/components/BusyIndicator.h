@@ -2,31 +2,48 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 namespace platform {
 class BusySpinner;
 }
 
 namespace pelmora {
 
-// A busy layer: covers its parent entirely and shows a spinner in the middle. The host shows it
-// while a request runs and hides it afterwards; while shown it takes every touch meant for what
-// lies under it.
+// A busy layer: covers its parent entirely, dims it, and shows a card in the middle with a
+// spinner, a caption and, when the host allows it, a "Cancelar" button. While shown it takes
+// every touch meant for what lies under it. The card is opaque, so the spinner never lies over a
+// field's text.
 class BusyIndicator : public QWidget {
     Q_OBJECT
 public:
     explicit BusyIndicator(QWidget* parent);
 
     platform::BusySpinner* spinner() const { return spinner_; }
+    QWidget* card() const { return card_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+    // Offers "Cancelar" on the card; a tap on it emits cancelRequested.
+    void setCancelable(bool cancelable);
+    bool isCancelable() const;
+
+Q_SIGNALS:
+    void cancelRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void cover();
 
+    QWidget* card_;
     platform::BusySpinner* spinner_;
+    QLabel* caption_;
+    QPushButton* cancel_;
 };
 
 } // namespace pelmora

@@ -6,6 +6,7 @@
 #include "pelmora/views/components/PageScroller.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -71,6 +72,7 @@ void FirstEntrySkin::setButtons(QAbstractButton* send, QAbstractButton* skip) {
     btnSkip_->setAccessibleName(QStringLiteral("Pular cadastro"));
     // The busy layer is made last so that it lies over the whole form.
     busyIndicator_ = new BusyIndicator(this);
+    busyIndicator_->setCancelable(true);
     busyIndicator_->hide();
 }
 
@@ -80,10 +82,16 @@ void FirstEntrySkin::bind(FirstEntry* form) {
     connect(inpProfession_, &QLineEdit::textEdited, form, &FirstEntry::setUserProfession);
     connect(inpRegistration_, &QLineEdit::textEdited, form, &FirstEntry::setUserRegistration);
     connect(form, &FirstEntry::valuesChanged, this, [this, form] { showValues(form); });
+    connect(busyIndicator_, &BusyIndicator::cancelRequested, form, &FirstEntry::cancel);
     connect(form, &FirstEntry::busyChanged, this, [this](bool busy) {
+        // The form under the layer takes no focus while it waits; its values stay as they are.
+        scroller_->setEnabled(!busy);
+        const bool focusWasOnLayer = busyIndicator_->isAncestorOf(QApplication::focusWidget());
         busyIndicator_->setVisible(busy);
         if (busy)
             busyIndicator_->raise();
+        else if (focusWasOnLayer && btnSend_)
+            btnSend_->setFocus(Qt::OtherFocusReason);
     });
     showValues(form);
 }
