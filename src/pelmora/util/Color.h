@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 namespace pelmora {
 
@@ -18,7 +19,20 @@ public:
     static constexpr unsigned STROKE_GREY = 0xDDDDDD;
     static constexpr unsigned STROKE_DARKER_GREY = 0xAAAAAA;
 
+    // Colours of our own choosing, picked so that text on them reads at 4.5:1 or better.
+    // A link-like text button straight on the light-blue background.
+    static constexpr unsigned TEXT_ON_LIGHT_BLUE = 0x03385F;
+    // Prompts in empty white fields, and the picker's scroll handle.
+    static constexpr unsigned PROMPT_GREY = 0x666666;
+    // The groove the picker's scroll handle runs in.
+    static constexpr unsigned SCROLL_GROOVE = 0xEEEEEE;
+
+    // The WCAG contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+    static double contrast(const QColor& a, const QColor& b);
+
     static QColor of(unsigned rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+    // "#RRGGBB" for style sheets.
+    static QString css(unsigned rgb) { return of(rgb).name(); }
 };
 
 } // namespace pelmora

@@ -1,5 +1,6 @@
 #include "pelmora/views/firstEntry/FirstEntryPhoneSkin.h"
 
+#include "pelmora/util/Color.h"
 #include "pelmora/views/components/ComponentPictures.h"
 #include "pelmora/views/components/PageScroller.h"
 
@@ -15,12 +16,13 @@ QPushButton* button(const QString& text, bool primary) {
     auto* b = new QPushButton(text);
     b->setMinimumHeight(48);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(
-        primary ? QStringLiteral("QPushButton { background: #045090; color: #FFFFFF; border: none; "
-                                 "border-radius: 8px; font-size: 18px; font-weight: bold; }"
-                                 "QPushButton:pressed { background: #00ACD9; }")
-                : QStringLiteral("QPushButton { background: transparent; color: #045090; border: none; "
-                                 "font-size: 16px; text-decoration: underline; }"));
+    b->setStyleSheet(primary
+                         ? QStringLiteral("QPushButton { background: #045090; color: #FFFFFF; border: none; "
+                                          "border-radius: 8px; font-size: 18px; font-weight: bold; }"
+                                          "QPushButton:pressed { background: #00ACD9; }")
+                         : QStringLiteral("QPushButton { background: transparent; color: %1; border: none; "
+                                          "font-size: 16px; text-decoration: underline; }")
+                               .arg(Color::css(Color::TEXT_ON_LIGHT_BLUE)));
     return b;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "pelmora/views/firstEntry/FirstEntrySkin.h"
 
+#include "pelmora/util/Color.h"
 #include "pelmora/views/FirstEntry.h"
 #include "pelmora/views/components/BusyIndicator.h"
 #include "pelmora/views/components/DropDownButton.h"
@@ -22,8 +23,13 @@ QLineEdit* field(const QString& name, const QString& prompt, QWidget* parent) {
     // As tall and as square as the drop-down fields beside them, so the rows line up.
     edit->setFixedHeight(DropDownButton::fixedHeight);
     edit->setStyleSheet(
-        QStringLiteral("QLineEdit { background: #FFFFFF; color: #000000; border: 1px solid #AAAAAA; "
-                       "padding: 0 12px; font-size: 16px; }"));
+        QStringLiteral("QLineEdit { background: #FFFFFF; border: 1px solid #AAAAAA; padding: 0 12px; "
+                       "font-size: 16px; }"));
+    // Colours through the palette: a style sheet colour would also fade the prompt to half.
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::PlaceholderText, Color::of(Color::PROMPT_GREY));
+    edit->setPalette(colours);
     return edit;
 }
 } // namespace

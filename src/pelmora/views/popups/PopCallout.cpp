@@ -1,7 +1,9 @@
 #include "pelmora/views/popups/PopCallout.h"
 
+#include "pelmora/util/Color.h"
 #include "platform/ListView.h"
 
+#include <QScrollBar>
 #include <algorithm>
 
 namespace pelmora {
@@ -10,6 +12,13 @@ PopCallout::PopCallout(QWidget* parent) : platform::Callout(parent), list_(new p
     setObjectName(QStringLiteral("popCallout"));
     list_->setObjectName(QStringLiteral("popList"));
     list_->setRowHeight(rowHeight);
+    // A handle that can be seen against its groove and the white rows.
+    list_->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: %1; width: 10px; margin: 0; }"
+                       "QScrollBar::handle:vertical { background: %2; border-radius: 5px; min-height: 32px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+            .arg(Color::css(Color::SCROLL_GROOVE), Color::css(Color::PROMPT_GREY)));
     setContent(list_);
     setContentSize(QSize(listWidth, rowHeight));
     connect(list_, &platform::ListView::selectionChanged, this, [this](int index) {
