@@ -1,6 +1,7 @@
 #include "pelmora/DesktopNotificationBackend.h"
 
 #include "pelmora/util/AppPaths.h"
+#include "pelmora/util/MailComposerLauncher.h"
 #include "pelmora/util/MailDraft.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ QWidget* alertParent() {
 
 void removeOldDrafts(const QDir& outbox) {
     const QDateTime limit = QDateTime::currentDateTime().addSecs(-draftLifetimeSecs);
-    const auto files = outbox.entryInfoList({QStringLiteral("*.eml")}, QDir::Files);
+    const auto files = outbox.entryInfoList({QStringLiteral("*.eml"), QStringLiteral("*.html")}, QDir::Files);
     for (const QFileInfo& f : files) {
         if (f.lastModified() < limit)
             QFile::remove(f.absoluteFilePath());
@@ -77,8 +78,7 @@ void DesktopNotificationBackend::sendMail(const QString& subject, const QString&
     const QString path = writeDraft(subject, message);
     if (path.isEmpty())
         return;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        qCWarning(lcDesktopMail) << "no mail program took the draft";
+    MailComposerLauncher::open(subject, message, path);
 }
 
 void DesktopNotificationBackend::alert(const QString& title, const QString& message) {

@@ -1,5 +1,6 @@
 #include "pelmora/util/MailDraft.h"
 
+#include "FakeMailPrograms.h"
 #include "pelmora/DesktopNotificationBackend.h"
 #include "pelmora/util/AppPaths.h"
 
@@ -131,6 +132,7 @@ public Q_SLOTS:
 TEST(DesktopNotificationBackend, SendMailWritesTheDraftToTheOutboxAndHandsItToTheMailProgram) {
     QTemporaryDir storage;
     pelmora::AppPaths::setStorageDir(storage.path());
+    pelmora::test::FakeMailPrograms noMailProgram;
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
 
@@ -160,6 +162,7 @@ TEST(DesktopNotificationBackend, AnUnwritableOutboxHandsNothingOverAndShowsNothi
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     pelmora::AppPaths::setStorageDir(storage.path());
+    pelmora::test::FakeMailPrograms noMailProgram;
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
 
