@@ -1,5 +1,6 @@
 // Test main for everything that needs Qt: an offscreen QApplication, settings and storage under a
-// temporary HOME, and the Qt run loop installed as the current one.
+// temporary HOME, no mail program of the machine, and the Qt run loop installed as the current one.
+#include "pelmora/util/MailComposerLauncher.h"
 #include "platform/QtRunLoop.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     }
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QApplication app(argc, argv);
+    // No test starts a mail program of the machine; tests that want one bring a fake.
+    pelmora::MailComposerLauncher::setSearchPlaces({}, {});
     platform::QtRunLoop runLoop;
     trelix::RunLoop::setCurrent(&runLoop);
     ::testing::InitGoogleTest(&argc, argv);

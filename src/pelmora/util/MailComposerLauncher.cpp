@@ -18,9 +18,22 @@ namespace pelmora {
 
 namespace {
 
-std::optional<QStringList>& locationOverride() {
-    static std::optional<QStringList> locations;
-    return locations;
+struct SearchPlaces {
+    QStringList pathDirs;
+    QStringList thunderbirdLocations;
+};
+
+std::optional<SearchPlaces>& searchOverride() {
+    static std::optional<SearchPlaces> places;
+    return places;
+}
+
+QString findInPath(const QString& name) {
+    const auto& places = searchOverride();
+    if (!places)
+        return QStandardPaths::findExecutable(name);
+    // An empty list would mean PATH to QStandardPaths.
+    return places->pathDirs.isEmpty() ? QString() : QStandardPaths::findExecutable(name, places->pathDirs);
 }
 
 QString percentEncoded(const QString& text) {
@@ -70,19 +83,21 @@ QStringList MailComposerLauncher::defaultThunderbirdLocations() {
                 QStringLiteral(".local/share/flatpak/exports/bin/org.mozilla.Thunderbird"))};
 }
 
-void MailComposerLauncher::setThunderbirdLocations(const QStringList& locations) {
-    locationOverride() = locations;
+void MailComposerLauncher::setSearchPlaces(const QStringList& pathDirs,
+                                           const QStringList& thunderbirdLocations) {
+    searchOverride() = SearchPlaces{pathDirs, thunderbirdLocations};
 }
 
-void MailComposerLauncher::resetThunderbirdLocations() {
-    locationOverride().reset();
+void MailComposerLauncher::resetSearchPlaces() {
+    searchOverride().reset();
 }
 
 QString MailComposerLauncher::findThunderbird() {
-    const QString inPath = QStandardPaths::findExecutable(QStringLiteral("thunderbird"));
+    const QString inPath = findInPath(QStringLiteral("thunderbird"));
     if (!inPath.isEmpty())
         return inPath;
-    const QStringList places = locationOverride().value_or(defaultThunderbirdLocations());
+    const auto& override = searchOverride();
+    const QStringList places = override ? override->thunderbirdLocations : defaultThunderbirdLocations();
     for (const QString& place : places) {
         const QFileInfo info(place);
         if (info.isFile() && info.isExecutable())
@@ -92,7 +107,7 @@ QString MailComposerLauncher::findThunderbird() {
 }
 
 QString MailComposerLauncher::findEvolution() {
-    return QStandardPaths::findExecutable(QStringLiteral("evolution"));
+    return findInPath(QStringLiteral("evolution"));
 }
 
 MailComposerLauncher::Way MailComposerLauncher::open(const QString& subject, const QString& html,

@@ -30,9 +30,10 @@ public:
 
     // Places searched for Thunderbird after PATH: the system folder and the Flatpak exports.
     static QStringList defaultThunderbirdLocations();
-    // Replaces those places (tests empty them so a mail program on the machine is never started).
-    static void setThunderbirdLocations(const QStringList& locations);
-    static void resetThunderbirdLocations();
+    // Replaces PATH's folders and Thunderbird's fixed places by these; the test main empties both,
+    // so no test ever starts a mail program installed on the machine.
+    static void setSearchPlaces(const QStringList& pathDirs, const QStringList& thunderbirdLocations);
+    static void resetSearchPlaces();
 };
 
 } // namespace pelmora

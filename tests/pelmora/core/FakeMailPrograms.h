@@ -11,23 +11,18 @@
 
 namespace pelmora::test {
 
-// A PATH that holds only the mail programs a test puts there, for the test's lifetime. A fake
-// program records its arguments (NUL-separated) and then leaves a marker, so the test waits for the
-// marker and reads whole records. The fixed places searched for Thunderbird are emptied as well.
+// Mail programs are looked for only in a folder that holds those a test puts there, for the test's
+// lifetime; afterwards none is found again, as the test main has it. A fake program records its
+// arguments (NUL-separated) and then leaves a marker, so the test waits for the marker and reads
+// whole records.
 class FakeMailPrograms {
 public:
-    FakeMailPrograms() : savedPath_(qgetenv("PATH")) {
-        qputenv("PATH", bin_.path().toUtf8());
-        MailComposerLauncher::setThunderbirdLocations({});
-    }
-    ~FakeMailPrograms() {
-        qputenv("PATH", savedPath_);
-        MailComposerLauncher::resetThunderbirdLocations();
-    }
+    FakeMailPrograms() { MailComposerLauncher::setSearchPlaces({bin_.path()}, {}); }
+    ~FakeMailPrograms() { MailComposerLauncher::setSearchPlaces({}, {}); }
     FakeMailPrograms(const FakeMailPrograms&) = delete;
     FakeMailPrograms& operator=(const FakeMailPrograms&) = delete;
 
-    // A program that records its arguments; only shell built-ins, since PATH holds nothing else.
+    // A program that records its arguments; only shell built-ins, so it needs nothing in PATH.
     void addRecorder(const QString& name) {
         write(name,
               QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '%1'\n: > '%2'\n")
@@ -65,7 +60,6 @@ private:
         return QDir(records_.path()).absoluteFilePath(name + QStringLiteral(".done"));
     }
 
-    QByteArray savedPath_;
     QTemporaryDir bin_;
     QTemporaryDir records_;
 };

@@ -219,7 +219,7 @@ TEST(MailComposerLauncher, ThunderbirdIsFoundInItsFixedPlacesWhenNotInPath) {
     file.close();
     const QString missing = QDir(places.path()).absoluteFilePath(QStringLiteral("thunderbird"));
 
-    MailComposerLauncher::setThunderbirdLocations({missing, flatpak});
+    MailComposerLauncher::setSearchPlaces({}, {missing, flatpak});
     EXPECT_TRUE(MailComposerLauncher::findThunderbird().isEmpty()) << "a file that cannot run is passed over";
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     EXPECT_EQ(MailComposerLauncher::findThunderbird(), flatpak);

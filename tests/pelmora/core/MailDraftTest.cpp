@@ -1,6 +1,5 @@
 #include "pelmora/util/MailDraft.h"
 
-#include "FakeMailPrograms.h"
 #include "pelmora/DesktopNotificationBackend.h"
 #include "pelmora/util/AppPaths.h"
 
@@ -132,7 +131,6 @@ public Q_SLOTS:
 TEST(DesktopNotificationBackend, SendMailWritesTheDraftToTheOutboxAndHandsItToTheMailProgram) {
     QTemporaryDir storage;
     pelmora::AppPaths::setStorageDir(storage.path());
-    pelmora::test::FakeMailPrograms noMailProgram;
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
 
@@ -162,7 +160,6 @@ TEST(DesktopNotificationBackend, AnUnwritableOutboxHandsNothingOverAndShowsNothi
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     pelmora::AppPaths::setStorageDir(storage.path());
-    pelmora::test::FakeMailPrograms noMailProgram;
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
 
