@@ -1,6 +1,7 @@
 #include "platform/ItemRenderer.h"
 
 #include "platform/ListView.h"
+#include "platform/WidgetEvents.h"
 
 #include <QEnterEvent>
 #include <QLocale>
@@ -50,6 +51,10 @@ void ItemRenderer::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     if (!enabled)
         setPressed(false);
+}
+
+void ItemRenderer::raiseEvent(const trelix::Event& event) {
+    WidgetEvents::raise(this, event);
 }
 
 QSize ItemRenderer::sizeHint() const {

@@ -7,6 +7,10 @@
 
 class QPainter;
 
+namespace trelix {
+class Event;
+}
+
 namespace platform {
 
 class ListView;
@@ -39,6 +43,10 @@ public:
     // A row that ignores touches can be neither pressed nor selected by the pointer.
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
+
+    // Raises an application event from this row: it reaches the listeners of the row and, when it
+    // bubbles, those of every widget above it (the list, the panel holding the list ...).
+    void raiseEvent(const trelix::Event& event);
 
     // The colours of the default look.
     static QColor selectionColor() { return QColor(0x00, 0xB9, 0xE5); }

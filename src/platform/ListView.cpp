@@ -66,6 +66,18 @@ void ListView::setSelectedIndex(int index) {
     Q_EMIT selectionChanged(selected_);
 }
 
+bool ListView::updateRow(int index, const QVariant& item) {
+    ItemRenderer* renderer = rendererAt(index);
+    if (!renderer)
+        return false;
+    items_[index] = item;
+    renderer->setData(item);
+    // A renderer sized by its content may have grown or shrunk.
+    if (rowHeight_ <= 0)
+        updateHeight();
+    return true;
+}
+
 QVariant ListView::selectedItem() const {
     return itemAt(selected_);
 }

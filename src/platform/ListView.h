@@ -38,6 +38,10 @@ public:
     QVariant selectedItem() const;
     void clearSelection() { setSelectedIndex(-1); }
 
+    // Gives one row a new item: only its renderer is told, the other rows and the selection stay.
+    // An index out of range changes nothing and returns false.
+    bool updateRow(int index, const QVariant& item);
+
     // Non-scrolling mode: no scroll bars, no kinetic scrolling, and the list's height is the height
     // of all its rows (or of requestedMinRowCount rows, when that is more).
     void setScrollingEnabled(bool enabled);

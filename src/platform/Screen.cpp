@@ -1,10 +1,12 @@
 #include "platform/Screen.h"
 
-#include <algorithm>
+#include "platform/PanelStates.h"
 
 namespace platform {
 
-Screen::Screen(QWidget* parent) : QWidget(parent) {}
+Screen::Screen(QWidget* parent) : QWidget(parent), states_(new PanelStates(this)) {
+    connect(states_, &PanelStates::stateChanged, this, &Screen::stateChanged);
+}
 
 Screen::~Screen() {
     // The content may be lent to an action bar at this moment; it dies with its screen all the same.
@@ -25,50 +27,31 @@ void Screen::setData(const QVariant& data) {
 }
 
 void Screen::addState(const QString& name, const QStringList& groups) {
-    if (name.isEmpty())
-        return;
-    auto it = std::find_if(states_.begin(), states_.end(), [&](const State& s) { return s.name == name; });
-    if (it != states_.end()) {
-        it->groups = groups;
-        return;
-    }
-    states_.push_back({name, groups});
-    if (currentState_.isEmpty())
-        currentState_ = name;
+    states_->addState(name, groups);
 }
 
 bool Screen::hasState(const QString& name) const {
-    return std::any_of(states_.begin(), states_.end(), [&](const State& s) { return s.name == name; });
+    return states_->hasState(name);
 }
 
 QStringList Screen::states() const {
-    QStringList names;
-    for (const State& s : states_)
-        names.append(s.name);
-    return names;
+    return states_->states();
 }
 
 QStringList Screen::groupsOf(const QString& state) const {
-    for (const State& s : states_) {
-        if (s.name == state)
-            return s.groups;
-    }
-    return {};
+    return states_->groupsOf(state);
 }
 
 bool Screen::setCurrentState(const QString& name) {
-    if (!hasState(name))
-        return false;
-    if (name == currentState_)
-        return true;
-    const QString previous = currentState_;
-    currentState_ = name;
-    Q_EMIT stateChanged(currentState_, previous);
-    return true;
+    return states_->setCurrentState(name);
+}
+
+QString Screen::currentState() const {
+    return states_->currentState();
 }
 
 bool Screen::isInStateGroup(const QString& group) const {
-    return !group.isEmpty() && groupsOf(currentState_).contains(group);
+    return states_->isInStateGroup(group);
 }
 
 void Screen::setActionBarVisible(bool visible) {

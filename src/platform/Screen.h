@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class PanelStates;
 class ScreenNavigator;
 
 // One screen of a navigator: a title, the widgets it lends to the action bar, named states that
@@ -34,9 +35,11 @@ public:
     // Moves to a declared state; an unknown name changes nothing and returns false. The first
     // declared state is the current one until another is set.
     bool setCurrentState(const QString& name);
-    QString currentState() const { return currentState_; }
+    QString currentState() const;
     // Whether the current state belongs to the group.
     bool isInStateGroup(const QString& group) const;
+    // The states themselves, for widgets shown in some states only and for fades between states.
+    PanelStates& panelStates() const { return *states_; }
 
     // The navigator that shows this screen, or nullptr.
     ScreenNavigator* navigator() const { return navigator_; }
@@ -71,15 +74,9 @@ private:
     void setActive(bool active);
     void replaceContent(QPointer<QWidget>& slot, QWidget* content);
 
-    struct State {
-        QString name;
-        QStringList groups;
-    };
-
     QString title_;
     QVariant data_;
-    std::vector<State> states_;
-    QString currentState_;
+    PanelStates* states_;
     ScreenNavigator* navigator_ = nullptr;
     bool active_ = false;
     bool actionBarVisible_ = true;

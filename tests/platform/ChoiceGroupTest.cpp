@@ -1,0 +1,77 @@
+#include "platform/ChoiceGroup.h"
+
+#include "platform/ChoiceRow.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using platform::ChoiceGroup;
+using platform::ChoiceRow;
+
+namespace {
+
+// Two rows, as the sex choice of a form: nothing selected at first.
+struct Form {
+    QWidget panel;
+    ChoiceRow* male = new ChoiceRow(QStringLiteral("Masculino"), &panel);
+    ChoiceRow* female = new ChoiceRow(QStringLiteral("Feminino"), &panel);
+    ChoiceGroup group;
+    Form() {
+        auto* column = new QVBoxLayout(&panel);
+        column->addWidget(male);
+        column->addWidget(female);
+        group.addChoice(male, QStringLiteral("M"));
+        group.addChoice(female, QStringLiteral("F"));
+        panel.show();
+    }
+};
+
+} // namespace
+
+TEST(ChoiceGroup, TheUserMovesTheSelectionButCannotClearIt) {
+    Form form;
+    QSignalSpy changes(&form.group, &ChoiceGroup::selectedValueChanged);
+    EXPECT_FALSE(form.group.selectedValue().isValid());
+    QTest::mouseClick(form.male, Qt::LeftButton);
+    EXPECT_EQ(form.group.selectedValue(), QVariant(QStringLiteral("M")));
+    QTest::mouseClick(form.male, Qt::LeftButton); // tapping the selected row again
+    EXPECT_EQ(form.group.selectedValue(), QVariant(QStringLiteral("M")));
+    EXPECT_TRUE(form.male->isChecked());
+    form.female->setFocus();
+    QTest::keyClick(form.female, Qt::Key_Space);
+    EXPECT_EQ(form.group.selectedValue(), QVariant(QStringLiteral("F")));
+    EXPECT_FALSE(form.male->isChecked());
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST(ChoiceGroup, ALockedGroupRefusesTapsAndKeepsItsSelection) {
+    Form form;
+    form.group.setSelectedValue(QStringLiteral("F"));
+    form.group.setEnabled(false);
+    QSignalSpy picks(&form.group, &ChoiceGroup::picked);
+    QTest::mouseClick(form.male, Qt::LeftButton);
+    form.male->click(); // even a click made in code
+    EXPECT_EQ(form.group.selectedValue(), QVariant(QStringLiteral("F")));
+    EXPECT_TRUE(form.female->isChecked());
+    EXPECT_FALSE(form.male->isChecked());
+    EXPECT_EQ(picks.count(), 0);
+    form.group.setEnabled(true);
+    QTest::mouseClick(form.male, Qt::LeftButton);
+    EXPECT_EQ(form.group.selectedValue(), QVariant(QStringLiteral("M")));
+}
+
+TEST(ChoiceGroup, TheProgramSetsAndClearsAndADeletedRowLeaves) {
+    Form form;
+    form.group.setSelectedValue(QStringLiteral("M"));
+    EXPECT_TRUE(form.male->isChecked());
+    form.group.clearSelection();
+    EXPECT_FALSE(form.male->isChecked());
+    EXPECT_FALSE(form.female->isChecked());
+    EXPECT_EQ(form.group.selectedIndex(), -1);
+    form.group.setSelectedValue(QStringLiteral("F"));
+    delete form.female;
+    EXPECT_EQ(form.group.count(), 1);
+    EXPECT_FALSE(form.group.selectedValue().isValid());
+}
