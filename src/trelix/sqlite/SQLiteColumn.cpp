@@ -8,7 +8,7 @@
 
 namespace trelix {
 
-std::map<std::string, SQLiteColumn*> SQLiteColumn::COLUMNS;
+// COLUMNS is defined with the table statics in SQLiteTable.cpp, so that it is destroyed after them.
 
 std::string SQLiteColumn::key(const std::string& layerPath, const std::string& tableName,
                               const std::string& columnName) {

@@ -11,6 +11,9 @@
 
 namespace trelix {
 
+// The column index is defined here, ahead of the tables that own the columns: statics of one file
+// are destroyed in reverse order, so it outlives every column whose destructor looks itself up in it.
+std::map<std::string, SQLiteColumn*> SQLiteColumn::COLUMNS;
 std::vector<std::shared_ptr<SQLiteTable>> SQLiteTable::TABLES;
 std::vector<std::shared_ptr<SQLiteTableConstraint>> SQLiteTable::TABLE_CONSTRAINTS;
 std::map<std::string, std::shared_ptr<SQLiteTable>> SQLiteTable::storedDefinitions;

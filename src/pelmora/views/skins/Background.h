@@ -55,7 +55,9 @@ private:
     QRect strip_;
     QRect title_;
     QSize area_;
-    QPointer<platform::Stage> stage_;
+    // Held as a widget: the stage's hide reaches this drawing from ~QWidget, when the object is no
+    // longer a Stage, so only QWidget members may be used through this pointer.
+    QPointer<QWidget> stage_;
     int pendingLayout_ = -1;
     int layouts_ = 0;
     bool titleShown_ = true;
