@@ -17,7 +17,10 @@ std::optional<EmulatedDevice> EmulatedDevice::parse(const QString& text) {
         return std::nullopt;
     const EmulatedDevice device{QSize(m.captured(1).toInt(), m.captured(2).toInt()),
                                 m.captured(3).toDouble()};
-    if (device.pixels.width() < 200 || device.pixels.height() < 200 || device.dpi < 50.0)
+    // Beyond these the window would ask for gigabytes, or the profile would measure nonsense.
+    const auto sideOk = [](int side) { return side >= minSide && side <= maxSide; };
+    if (!sideOk(device.pixels.width()) || !sideOk(device.pixels.height()) || device.dpi < minDpi ||
+        device.dpi > maxDpi)
         return std::nullopt;
     return device;
 }

@@ -11,6 +11,12 @@ struct EmulatedDevice {
     QSize pixels;
     double dpi = 0.0;
 
+    // Sides from 200 to 8192 pixels, densities from 72 to 960 dpi; anything else is no device.
+    static constexpr int minSide = 200;
+    static constexpr int maxSide = 8192;
+    static constexpr double minDpi = 72.0;
+    static constexpr double maxDpi = 960.0;
+
     static std::optional<EmulatedDevice> parse(const QString& text);
 };
 
