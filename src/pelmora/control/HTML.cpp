@@ -28,6 +28,11 @@ void copyPicture(const QString& name, const QString& picturesFolder) {
         qCWarning(lcHtml) << "picture not copied: its name is not a plain file name";
         return;
     }
+    // The folder is one of the picture folders of assets/images_site, never a path to elsewhere.
+    if (!isPlainFileName(picturesFolder)) {
+        qCWarning(lcHtml) << "picture not copied: its folder is not a plain folder name";
+        return;
+    }
     const QString from =
         AppPaths::appFile(QStringLiteral("assets/images_site/%1/%2").arg(picturesFolder, name));
     const QString to = AppPaths::storageFile(name);

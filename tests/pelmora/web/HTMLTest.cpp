@@ -128,6 +128,21 @@ TEST_F(PageWriter, PictureNamesThatArePathsAreNeverCopied) {
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("x")))) << "nothing written outside storage";
 }
 
+TEST_F(PageWriter, PictureFoldersThatArePathsAreNeverReadFrom) {
+    writeFile(app + QStringLiteral("/assets/x"), "above the picture folders");
+    const char* folders[] = {"..", "produtos/..", "produtos\\..", ".", "/etc", ""};
+    for (const char* folder : folders) {
+        const QString path = HTML::create(QStringLiteral("<img src='x'/>"), QStringLiteral("product.html"),
+                                          QString::fromUtf8(folder));
+        EXPECT_FALSE(path.isEmpty()) << folder << ": the page is still written";
+        EXPECT_EQ(storageFiles(), QStringList{QStringLiteral("product.html")}) << folder;
+    }
+    // The folder's own picture still comes along.
+    HTML::create(QStringLiteral("<img src='x'/>"), QStringLiteral("product.html"),
+                 QStringLiteral("produtos"));
+    EXPECT_EQ(readAll(QDir(storage).filePath(QStringLiteral("x"))), QStringLiteral("inside"));
+}
+
 TEST_F(PageWriter, MissingPictureStillWritesThePageAndLeavesStorageFilesAlone) {
     writeFile(QDir(storage).filePath(QStringLiteral("vrk.sqlite")), "working copy");
     const QString path = HTML::create(QStringLiteral("<img src=\"vrk.sqlite\"/>"),
