@@ -1,6 +1,7 @@
 #include "platform/ScreenNavigator.h"
 
 #include "platform/ActionBar.h"
+#include "platform/HostScreenWatch.h"
 #include "platform/Screen.h"
 #include "platform/SlideTransition.h"
 
@@ -16,6 +17,9 @@ ScreenNavigator::ScreenNavigator(QWidget* parent)
     actionBar_->setObjectName(QStringLiteral("actionBar"));
     actionBar_->hide();
     layoutArea();
+    host_ = new HostScreenWatch(this);
+    shownActive_ = isShownActive();
+    connect(host_, &HostScreenWatch::hostActiveChanged, this, &ScreenNavigator::updateActivity);
 }
 
 ScreenNavigator::~ScreenNavigator() {
@@ -80,6 +84,18 @@ void ScreenNavigator::setNavigatorActive(bool active) {
     if (active == navigatorActive_)
         return;
     navigatorActive_ = active;
+    updateActivity();
+}
+
+bool ScreenNavigator::isShownActive() const {
+    return navigatorActive_ && (!host_ || host_->isHostActive());
+}
+
+void ScreenNavigator::updateActivity() {
+    const bool active = isShownActive();
+    if (active == shownActive_)
+        return;
+    shownActive_ = active;
     if (Screen* s = activeScreen(); s && !isTransitioning())
         s->setActive(active);
 }
@@ -108,7 +124,7 @@ void ScreenNavigator::adopt(Screen* screen) {
             if (top) {
                 top->setGeometry(area_->rect());
                 top->show();
-                if (navigatorActive_)
+                if (isShownActive())
                     top->setActive(true);
             }
             // A screen that moved on as it activated has had its successor announced already.
@@ -225,7 +241,7 @@ void ScreenNavigator::transitionDone(QPointer<Screen> from, std::vector<QPointer
         to->setGeometry(area_->rect());
         to->show();
         to->raise();
-        if (navigatorActive_)
+        if (isShownActive())
             to->setActive(true);
     }
     // A screen that moved on as it activated has had its successor announced already.

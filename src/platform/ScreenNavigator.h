@@ -8,6 +8,7 @@
 namespace platform {
 
 class ActionBar;
+class HostScreenWatch;
 class Screen;
 class Transition;
 
@@ -51,6 +52,9 @@ public:
     // An inactive navigator (a hidden tab, say) keeps its screens but none of them is active.
     void setNavigatorActive(bool active);
     bool isNavigatorActive() const { return navigatorActive_; }
+    // Whether its top screen may be active: the navigator is active and so is the screen that holds
+    // it, if any (a navigator inside a covered screen keeps its screens inactive).
+    bool isShownActive() const;
 
 Q_SIGNALS:
     // After each change of the active screen, once its transition has ended (nullptr when empty).
@@ -66,6 +70,8 @@ private:
     void layoutArea();
     void updateActionBar();
     void adopt(Screen* screen);
+    // Tells the top screen when isShownActive() changed.
+    void updateActivity();
 
     ActionBar* actionBar_ = nullptr;
     QWidget* area_ = nullptr;
@@ -74,6 +80,8 @@ private:
     QPointer<Transition> default_;
     QPointer<Transition> running_;
     bool navigatorActive_ = true;
+    HostScreenWatch* host_ = nullptr;
+    bool shownActive_ = true;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/SplitView.h"
 
 #include "platform/Callout.h"
+#include "platform/HostScreenWatch.h"
 #include "platform/ScreenNavigator.h"
 
 #include <QHideEvent>
@@ -19,19 +20,26 @@ SplitView::SplitView(QWidget* parent)
     QPalette pal = divider_->palette();
     pal.setColor(QPalette::Window, QColor(0xDD, 0xDD, 0xDD));
     divider_->setPalette(pal);
-    connect(popUp_, &Callout::opened, this, &SplitView::popUpOpened);
+    connect(popUp_, &Callout::opened, this, [this] {
+        updateFirstActivity();
+        Q_EMIT popUpOpened();
+    });
     connect(popUp_, &Callout::closed, this, [this] {
         // In portrait the navigator stays inside the closed pop-up, out of view.
         if (portrait_)
             first_->hide();
+        updateFirstActivity();
         Q_EMIT popUpClosed();
     });
+    host_ = new HostScreenWatch(this);
+    connect(host_, &HostScreenWatch::hostActiveChanged, this, &SplitView::updateFirstActivity);
     layoutPanes();
 }
 
 SplitView::~SplitView() {
     // An open pop-up lies on the overlay; bring it home so it goes with the split view.
     popUp_->disconnect(this);
+    host_->disconnect(this);
     popUp_->close(false);
 }
 
@@ -94,7 +102,13 @@ void SplitView::applyMode(bool portrait) {
         first_->setParent(this);
         first_->show();
     }
+    updateFirstActivity();
     Q_EMIT portraitChanged(portrait_);
+}
+
+void SplitView::updateFirstActivity() {
+    const bool inView = !portrait_ || popUp_->isOpen();
+    first_->setNavigatorActive(inView && host_->isHostActive());
 }
 
 void SplitView::layoutPanes() {

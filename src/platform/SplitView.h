@@ -6,11 +6,14 @@
 namespace platform {
 
 class Callout;
+class HostScreenWatch;
 class ScreenNavigator;
 
 // Two navigators side by side for tablets. In landscape (wider than tall) the first stands at the
 // start with a fixed width; in portrait it leaves the layout and is shown on demand as an anchored
-// pop-up, while the second fills the view.
+// pop-up, while the second fills the view. The first navigator's screens are active only while it
+// is in view (always in landscape, while the pop-up is open in portrait) and the view's own screen
+// is active.
 class SplitView : public QWidget {
     Q_OBJECT
 public:
@@ -46,11 +49,13 @@ protected:
 
 private:
     void applyMode(bool portrait);
+    void updateFirstActivity();
     void layoutPanes();
 
     ScreenNavigator* first_ = nullptr;
     ScreenNavigator* second_ = nullptr;
     Callout* popUp_ = nullptr;
+    HostScreenWatch* host_ = nullptr;
     QWidget* divider_ = nullptr;
     int firstWidth_ = 320;
     QSize popUpSize_{320, 480};
