@@ -1,0 +1,90 @@
+#include "pelmora/views/components/LevelListScreen.h"
+
+#include "pelmora/control/GuardedQuery.h"
+#include "pelmora/views/SectionScreen.h"
+#include "pelmora/views/components/BackButton.h"
+#include "pelmora/views/popups/PickerItems.h"
+#include "pelmora/views/renderers/LabelRowRenderer.h"
+#include "platform/ListView.h"
+#include "platform/ScreenNavigator.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+LevelListScreen::LevelListScreen(const QString& title, QWidget* parent)
+    : platform::Screen(parent), list_(new platform::ListView(this)) {
+    setTitle(title);
+    list_->setObjectName(QStringLiteral("levelList"));
+    list_->setAccessibleName(title);
+    list_->setItemRenderer([](QWidget* p) { return new LabelRowRenderer(p); });
+    list_->setRowHeight(56);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list_);
+    setAutoFillBackground(true);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, Qt::white);
+    setPalette(look);
+    setActionContent(SectionScreen::createMenuButton());
+
+    connect(this, &platform::Screen::dataChanged, this,
+            [this] { list_->setData(data().toMap().value(QStringLiteral("dataProvider")).toList()); });
+    connect(list_, &platform::ListView::itemClicked, this, &LevelListScreen::onClicked);
+    connect(this, &platform::Screen::viewActivate, this, &LevelListScreen::onActivated);
+}
+
+LevelListScreen::~LevelListScreen() = default;
+
+QVariantList LevelListScreen::rows() const {
+    return list_->data();
+}
+
+void LevelListScreen::showRows(const QVariantList& rows) {
+    QVariantMap d = data().toMap();
+    d.insert(QStringLiteral("dataProvider"), rows);
+    setData(d);
+}
+
+void LevelListScreen::onActivated() {
+    pushing_ = false;
+    // The back button is lent once the screen knows its navigator; the first list has none.
+    if (!navigationContent() && navigator() && navigator()->screenAt(0) != this)
+        setNavigationContent(new BackButton(navigator()));
+}
+
+void LevelListScreen::onClicked() {
+    if (isWaiting())
+        return;
+    const QVariant row = list_->selectedItem();
+    if (list_->selectedIndex() < 0 || !row.isValid())
+        return;
+    rowChosen(row);
+}
+
+void LevelListScreen::runQuery(const std::string& sql, std::function<void(const QVariantList& rows)> onRows) {
+    if (sql.empty())
+        return;
+    querying_ = true;
+    QPointer<LevelListScreen> self(this);
+    GuardedQuery::run(
+        this, sql,
+        [self, onRows = std::move(onRows)](const trelix::Value& rows) {
+            if (self && onRows)
+                onRows(PickerItems::fromRows(rows));
+        },
+        [self](GuardedQuery::Outcome) {
+            if (self)
+                self->querying_ = false;
+        });
+}
+
+void LevelListScreen::pushNext(platform::Screen* next) {
+    if (!navigator() || !next)
+        return;
+    pushing_ = true;
+    navigator()->pushScreen(next);
+}
+
+} // namespace pelmora

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QToolButton;
+
+namespace platform {
+class ScreenNavigator;
+class SplitView;
+} // namespace platform
+
+namespace pelmora {
+
+class PageArea;
+
+// The tablet layout of a browser with a list on the left and a page on the right. In the
+// "landscape" state (wider than tall) the two panes stand side by side and `listButton` is hidden;
+// in "portrait" the left navigator opens as a pop-up anchored to `listButton`. While the pop-up is
+// open the web view is hidden and its picture stands in the page's place. The pop-up opens by itself
+// 300 ms after creation in portrait, is checked again 300 ms after a portrait resize while the web
+// view has no page, and closes when the application loses focus.
+class SplitViewSkin : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int popUpCheckDelayMs = 300;
+
+    // `initialState` is the state before the first resize ("landscape", "portrait", or another name
+    // such as "normal"); empty takes it from the size at creation.
+    explicit SplitViewSkin(const QString& initialState = QString(), QWidget* parent = nullptr);
+    ~SplitViewSkin() override;
+
+    platform::SplitView* splitView() const { return splitView_; }
+    platform::ScreenNavigator* leftNav() const;
+    platform::ScreenNavigator* rightNav() const;
+    // Opens the list pop-up; lent to the right pane's action bar by the layout.
+    QToolButton* listButton() const { return listButton_; }
+
+    QString currentState() const { return state_; }
+
+    // The page area of the right pane's current page, whose placeholder shows the web view's
+    // picture while the pop-up is open.
+    void setPageAreaProvider(std::function<PageArea*()> provider) { pageArea_ = std::move(provider); }
+
+    // Opens the left navigator as a pop-up at `listButton` (portrait only), the web view's page
+    // shown as a picture meanwhile.
+    void showPopView();
+    // Shows the pop-up when the stage is narrower than tall.
+    void checkPopUp();
+    void closePopUp();
+    bool isPopUpOpen() const;
+    // Whether the stage (the window) is narrower than tall.
+    bool stageIsPortrait() const;
+
+Q_SIGNALS:
+    void stateChanged(const QString& state);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setState(const QString& state);
+    void checkLater();
+    void onPopUpClosed();
+
+    platform::SplitView* splitView_;
+    QPointer<QToolButton> listButton_;
+    std::function<PageArea*()> pageArea_;
+    QString state_;
+    std::int32_t checkId_ = -1;
+    bool pageHidden_ = false;
+};
+
+} // namespace pelmora
