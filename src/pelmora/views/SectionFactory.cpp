@@ -3,6 +3,7 @@
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/SectionScreen.h"
 #include "pelmora/views/info/InfoView.h"
+#include "pelmora/views/products/ProductsScreen.h"
 
 #include <map>
 
@@ -21,7 +22,7 @@ platform::Screen* emptyScreen(Section section) {
 // The screen each section opens. Each section's own code replaces its line here.
 std::map<Section, SectionFactory::Maker>& makers() {
     static std::map<Section, SectionFactory::Maker> table = {
-        {Section::Products, [] { return emptyScreen(Section::Products); }},
+        {Section::Products, [] { return new ProductsScreen(); }},
         {Section::KVS, [] { return emptyScreen(Section::KVS); }},
         {Section::EAT, [] { return emptyScreen(Section::EAT); }},
         {Section::Recipes, [] { return emptyScreen(Section::Recipes); }},

@@ -20,25 +20,31 @@ ContentDbRunner::~ContentDbRunner() {
 }
 
 void ContentDbRunner::runQuery(const std::string& sql) {
-    queue_.emplace_back(sql, std::move(pending_));
+    queue_.push_back({sql, std::move(pending_), {}});
     pending_ = nullptr;
+}
+
+void ContentDbRunner::runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) {
+    queue_.push_back({sql, std::move(onRows), std::move(onFailure)});
 }
 
 int ContentDbRunner::drain() {
     int n = 0;
     while (!queue_.empty()) {
-        auto [sql, handler] = std::move(queue_.front());
+        Waiting next = std::move(queue_.front());
         queue_.pop_front();
         ++n;
         if (failNext) {
             failNext = false;
             ++statements;
-            ran.push_back(sql);
+            ran.push_back(next.sql);
+            if (next.onFailure)
+                next.onFailure();
             continue;
         }
-        const trelix::Value rows = rowsOf(sql);
-        if (handler)
-            handler(rows);
+        const trelix::Value rows = rowsOf(next.sql);
+        if (next.onRows)
+            next.onRows(rows);
     }
     return n;
 }

@@ -27,6 +27,7 @@ public:
 
     void setSuccessHandler(Handler handler) override { pending_ = std::move(handler); }
     void runQuery(const std::string& sql) override;
+    void runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) override;
 
     // Runs the waiting queries in order, also those their handlers issue; returns how many ran.
     int drain();
@@ -37,7 +38,7 @@ public:
     QVariantList items(const std::string& sql);
     static QVariantList itemsOf(const trelix::Value& rows);
 
-    // The next statement that runs fails (its handler is not called).
+    // The next statement that runs fails: its handler is not called, its failure handler is.
     bool failNext = false;
     int statements = 0;
     std::vector<std::string> ran;
@@ -45,7 +46,12 @@ public:
 private:
     sqlite3* db_ = nullptr;
     Handler pending_;
-    std::deque<std::pair<std::string, Handler>> queue_;
+    struct Waiting {
+        std::string sql;
+        Handler onRows;
+        FailureHandler onFailure;
+    };
+    std::deque<Waiting> queue_;
 };
 
 } // namespace pelmora::test

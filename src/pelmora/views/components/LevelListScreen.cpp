@@ -13,7 +13,7 @@
 
 namespace pelmora {
 
-LevelListScreen::LevelListScreen(const QString& title, QWidget* parent)
+LevelListScreen::LevelListScreen(const QString& title, bool withMenuButton, QWidget* parent)
     : platform::Screen(parent), list_(new platform::ListView(this)) {
     setTitle(title);
     list_->setObjectName(QStringLiteral("levelList"));
@@ -27,7 +27,8 @@ LevelListScreen::LevelListScreen(const QString& title, QWidget* parent)
     QPalette look = palette();
     look.setColor(QPalette::Window, Qt::white);
     setPalette(look);
-    setActionContent(SectionScreen::createMenuButton());
+    if (withMenuButton)
+        setActionContent(SectionScreen::createMenuButton());
 
     connect(this, &platform::Screen::dataChanged, this,
             [this] { list_->setData(data().toMap().value(QStringLiteral("dataProvider")).toList()); });

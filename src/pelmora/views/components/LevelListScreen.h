@@ -21,7 +21,8 @@ namespace pelmora {
 class LevelListScreen : public platform::Screen {
     Q_OBJECT
 public:
-    explicit LevelListScreen(const QString& title, QWidget* parent = nullptr);
+    // Without the menu button when another pane's bar holds it (the tablet's left lists).
+    explicit LevelListScreen(const QString& title, bool withMenuButton = true, QWidget* parent = nullptr);
     ~LevelListScreen() override;
 
     platform::ListView* list() const { return list_; }

@@ -9,6 +9,7 @@
 #include "platform/Stage.h"
 #include "trelix/util/Util.h"
 
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -22,7 +23,8 @@ const QString portrait = QStringLiteral("portrait");
 } // namespace
 
 SplitViewSkin::SplitViewSkin(const QString& initialState, QWidget* parent)
-    : QWidget(parent), splitView_(new platform::SplitView(this)), listButton_(new QToolButton) {
+    : QWidget(parent), splitView_(new platform::SplitView(this)), holder_(new QWidget),
+      listButton_(new QToolButton(holder_)) {
     splitView_->setObjectName(QStringLiteral("splitView"));
     leftNav()->setObjectName(QStringLiteral("leftNav"));
     rightNav()->setObjectName(QStringLiteral("rightNav"));
@@ -30,6 +32,9 @@ SplitViewSkin::SplitViewSkin(const QString& initialState, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitView_);
 
+    auto* holding = new QHBoxLayout(holder_);
+    holding->setContentsMargins(0, 0, 0, 0);
+    holding->addWidget(listButton_);
     listButton_->setObjectName(QStringLiteral("listButton"));
     listButton_->setAccessibleName(QStringLiteral("Lista"));
     listButton_->setToolTip(QStringLiteral("Lista"));
@@ -50,6 +55,9 @@ SplitViewSkin::SplitViewSkin(const QString& initialState, QWidget* parent)
 SplitViewSkin::~SplitViewSkin() {
     if (checkId_ >= 0)
         trelix::Util::stopDoLaterAction(checkId_);
+    // Never lent: the holder is still the skin's own.
+    if (holder_ && !holder_->parent())
+        delete holder_;
 }
 
 platform::ScreenNavigator* SplitViewSkin::leftNav() const {

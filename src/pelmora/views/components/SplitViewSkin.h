@@ -2,11 +2,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-
-class QToolButton;
 
 namespace platform {
 class ScreenNavigator;
@@ -36,8 +35,10 @@ public:
     platform::SplitView* splitView() const { return splitView_; }
     platform::ScreenNavigator* leftNav() const;
     platform::ScreenNavigator* rightNav() const;
-    // Opens the list pop-up; lent to the right pane's action bar by the layout.
+    // Opens the list pop-up. The layout lends its holder to the right pane's action bar, which
+    // shows what it is lent; the button inside is shown in portrait only.
     QToolButton* listButton() const { return listButton_; }
+    QWidget* listButtonHolder() const { return holder_; }
 
     QString currentState() const { return state_; }
 
@@ -67,6 +68,7 @@ private:
     void onPopUpClosed();
 
     platform::SplitView* splitView_;
+    QPointer<QWidget> holder_;
     QPointer<QToolButton> listButton_;
     std::function<PageArea*()> pageArea_;
     QString state_;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pelmora/views/SectionScreen.h"
+
+namespace pelmora {
+
+// The product catalogue: no action bar of its own, a white background, and the phone's
+// ProductsPhoneSkin or the tablet's ProductsTabletSkin.
+class ProductsScreen : public SectionScreen {
+    Q_OBJECT
+public:
+    explicit ProductsScreen(QWidget* parent = nullptr);
+};
+
+} // namespace pelmora

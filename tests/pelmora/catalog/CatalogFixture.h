@@ -1,0 +1,126 @@
+#pragma once
+
+#include "ContentDbRunner.h"
+#include "pelmora/control/DatabaseHandle.h"
+#include "pelmora/control/WebView.h"
+#include "pelmora/core/ManualLoopScope.h"
+#include "pelmora/util/AppPaths.h"
+#include "pelmora/util/MobileUtil.h"
+#include "pelmora/views/Products.h"
+#include "pelmora/web/FakeNativeWebView.h"
+#include "platform/ActionBar.h"
+#include "platform/ApplicationLifecycle.h"
+#include "platform/ItemRenderer.h"
+#include "platform/ListView.h"
+#include "platform/Screen.h"
+#include "platform/ScreenNavigator.h"
+#include "platform/Stage.h"
+#include "platform/Transition.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace pelmora::test {
+
+// An emulated device's stage showing one section screen on virtual time, its queries answered from
+// the shipped content database when the test drains them, and the web view a recording fake (or
+// the desktop view, for pictures). PELMORA_SCREENSHOT_DIR, when set, receives a PNG per shot().
+struct CatalogFixture {
+    CatalogFixture(QSize pixels, double dpi, bool realWebView = false) {
+        EXPECT_TRUE(storage.isValid());
+        AppPaths::setStorageDir(storage.path());
+        AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
+        Products::actualMainNode.clear();
+        MobileUtil::instance().resetForTests();
+        WebView::resetForTests();
+        if (realWebView)
+            WebView::setViewFactory({});
+        else
+            WebView::setViewFactory([] { return std::make_unique<FakeNativeWebView>(); });
+        DatabaseHandle::shared().resetForTests();
+        DatabaseHandle::shared().attach(runner);
+        // Slides end at once: the timers of the pages are what virtual time is for here.
+        platform::Transition::setAnimationsEnabled(false);
+        stage = std::make_unique<platform::Stage>();
+        stage->setEmulatedScreen(pixels, dpi);
+        stage->show();
+        MobileUtil::instance().attachStage(stage.get());
+        WebView::setStage(stage.get());
+    }
+    ~CatalogFixture() {
+        stage.reset();
+        platform::Transition::setAnimationsEnabled(true);
+        WebView::resetForTests();
+        WebView::setViewFactory({});
+        DatabaseHandle::shared().resetForTests();
+        MobileUtil::instance().resetForTests();
+        AppPaths::setStorageDir({});
+        AppPaths::setAppDir({});
+    }
+
+    template <class S> S* open() {
+        auto* screen = new S;
+        stage->setContent(screen);
+        settle();
+        return screen;
+    }
+    // Lets slides end and layouts settle, without letting delayed calls run.
+    void settle() {
+        scope.loop.stepFrames(40);
+        QCoreApplication::processEvents();
+    }
+    // Answers the waiting queries, then settles.
+    void answer() {
+        runner->drain();
+        settle();
+    }
+    void advance(int ms) {
+        scope.loop.advance(ms);
+        QCoreApplication::processEvents();
+    }
+
+    static QStringList labels(const platform::ListView* list) {
+        QStringList out;
+        for (const QVariant& item : list->data())
+            out << platform::ItemRenderer::labelOf(item);
+        return out;
+    }
+    static QStringList labels(const QVariantList& items) {
+        QStringList out;
+        for (const QVariant& item : items)
+            out << platform::ItemRenderer::labelOf(item);
+        return out;
+    }
+    // Taps the row with the label on the list (a failure when there is none).
+    static void tap(platform::ListView* list, const QString& label) {
+        const int index = static_cast<int>(labels(list).indexOf(label));
+        ASSERT_GE(index, 0) << label.toStdString();
+        list->scrollToIndex(index);
+        QTest::mouseClick(list->rendererAt(index), Qt::LeftButton);
+    }
+    static platform::ListView* listOf(platform::ScreenNavigator* nav) {
+        return nav->activeScreen() ? nav->activeScreen()->findChild<platform::ListView*>() : nullptr;
+    }
+    FakeNativeWebView* view() const { return dynamic_cast<FakeNativeWebView*>(WebView::nativeView()); }
+    QString storageFile(const QString& name) const { return QDir(storage.path()).filePath(name); }
+
+    void shot(const QString& name) {
+        const QByteArray dir = qgetenv("PELMORA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        settle();
+        stage->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + QStringLiteral(".png")));
+    }
+
+    ManualLoopScope scope; // first: every timer and frame of the screens goes to it
+    QTemporaryDir storage;
+    std::shared_ptr<ContentDbRunner> runner = std::make_shared<ContentDbRunner>();
+    platform::ApplicationLifecycle lifecycle;
+    std::unique_ptr<platform::Stage> stage;
+};
+
+} // namespace pelmora::test
