@@ -16,7 +16,7 @@ TEST(BackgroundSkin, TheBackgroundTitleIsLeftOutOnlyWhileAnActionBarCoversIt) {
     ASSERT_NE(background, nullptr);
     EXPECT_TRUE(background->titleShown()) << "the open menu over an empty navigator";
 
-    QTest::mouseClick(shell.menu()->button(Section::Products), Qt::LeftButton);
+    QTest::mouseClick(shell.menu()->button(Section::Info), Qt::LeftButton);
     shell.frames(16);
     ASSERT_EQ(shell.navigator()->length(), 1);
     EXPECT_FALSE(background->titleShown());

@@ -106,7 +106,7 @@ TEST(MainNavi, ASectionButtonUnloadsTheWebViewReplacesTheScreenAndClosesThePanel
 TEST(MainNavi, OpeningEmptiesTheNavigatorOnlyWhenTheSlideArrives) {
     ShellFixture shell(phonePixels, 240.0);
     MainNavi* menu = shell.menu();
-    QTest::mouseClick(menu->button(Section::Products), Qt::LeftButton);
+    QTest::mouseClick(menu->button(Section::Info), Qt::LeftButton);
     shell.frames(16);
     ASSERT_EQ(shell.navigator()->length(), 1);
     shell.events.clear();
