@@ -62,9 +62,12 @@ struct CatalogFixture {
         AppPaths::setAppDir({});
     }
 
+    // Opens the section's screen on the stage's navigator, as the main menu does.
     template <class S> S* open() {
         auto* screen = new S;
-        stage->setContent(screen);
+        auto* sections = new platform::ScreenNavigator;
+        stage->setContent(sections);
+        sections->pushScreen(screen);
         settle();
         return screen;
     }
