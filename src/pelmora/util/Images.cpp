@@ -1,12 +1,12 @@
 #include "pelmora/util/Images.h"
 
 #include "pelmora/util/AppPaths.h"
+#include "pelmora/util/PictureRenderer.h"
+#include "pelmora/util/RasterFile.h"
 
 #include <QFile>
 #include <QHash>
 #include <QLoggingCategory>
-#include <QPainter>
-#include <QSvgRenderer>
 
 Q_LOGGING_CATEGORY(lcImages, "pelmora.images")
 
@@ -18,33 +18,69 @@ QHash<QString, QPixmap>& cache() {
     return pictures;
 }
 
-QPixmap draw(const QString& name) {
-    for (const QString& folder : {QStringLiteral("menu"), QStringLiteral("skin")}) {
-        const QString path = AppPaths::appFile(QStringLiteral("assets/ui/%1/%2.svg").arg(folder, name));
-        if (!QFile::exists(path))
-            continue;
-        QSvgRenderer renderer(path);
-        if (!renderer.isValid())
-            break;
-        QPixmap picture(renderer.defaultSize());
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        return picture;
+QHash<QString, QSize>& naturalSizes() {
+    static QHash<QString, QSize> sizes;
+    return sizes;
+}
+
+QString cacheKey(const QString& name, QSize size) {
+    return QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
+}
+
+QPixmap make(const QString& name, QSize size, QSize natural) {
+    // The build's picture when it drew this size, else the source drawn now: the same pixels.
+    QImage picture = RasterFile::read(Images::rasterPath(name, size == natural ? QSize() : size));
+    if (picture.size() != size)
+        picture = PictureRenderer::render(Images::sourcePath(name), size);
+    if (picture.isNull()) {
+        qCWarning(lcImages) << "missing picture" << name;
+        // A small transparent stand-in keeps layouts from collapsing.
+        QPixmap blank(1, 1);
+        blank.fill(Qt::transparent);
+        return blank;
     }
-    qCWarning(lcImages) << "missing picture" << name;
-    // A small transparent stand-in keeps layouts from collapsing.
-    QPixmap blank(1, 1);
-    blank.fill(Qt::transparent);
-    return blank;
+    return QPixmap::fromImage(std::move(picture));
 }
 } // namespace
 
+QString Images::sourcePath(const QString& name) {
+    for (const QString& folder : {QStringLiteral("menu"), QStringLiteral("skin")}) {
+        const QString path = AppPaths::appFile(QStringLiteral("assets/ui/%1/%2.svg").arg(folder, name));
+        if (QFile::exists(path))
+            return path;
+    }
+    return {};
+}
+
+QString Images::rasterPath(const QString& name, QSize size) {
+    return AppPaths::appFile(QStringLiteral("assets/ui/raster/") + RasterFile::fileName(name, size));
+}
+
+QSize Images::naturalSize(const QString& name) {
+    auto it = naturalSizes().find(name);
+    if (it == naturalSizes().end()) {
+        QSize size = RasterFile::readSize(rasterPath(name));
+        if (size.isEmpty()) {
+            const QString source = sourcePath(name);
+            size = source.isEmpty() ? QSize() : PictureRenderer::naturalSize(source);
+        }
+        it = naturalSizes().insert(name, size);
+    }
+    return it.value();
+}
+
 QPixmap Images::get(const QString& name) {
-    auto it = cache().find(name);
+    return get(name, QSize());
+}
+
+QPixmap Images::get(const QString& name, QSize size) {
+    const QSize natural = naturalSize(name);
+    if (size.isEmpty())
+        size = natural;
+    const QString key = cacheKey(name, size);
+    auto it = cache().find(key);
     if (it == cache().end())
-        it = cache().insert(name, draw(name));
+        it = cache().insert(key, make(name, size, natural));
     return it.value();
 }
 

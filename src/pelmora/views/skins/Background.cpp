@@ -2,20 +2,16 @@
 
 #include "pelmora/util/Color.h"
 #include "pelmora/util/Images.h"
+#include "pelmora/views/skins/BackgroundGeometry.h"
 #include "platform/Stage.h"
 #include "trelix/util/Util.h"
 
 #include <QEvent>
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
 
 namespace pelmora {
 
-Background::Background(QWidget* parent)
-    : QWidget(parent), bannerPicture_(Images::get(QStringLiteral("Banner"))),
-      stripPicture_(Images::get(QStringLiteral("LeftStrip"))),
-      titlePicture_(Images::get(QStringLiteral("Title"))) {
+Background::Background(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("background"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (parent) {
@@ -41,15 +37,22 @@ QSize Background::drawingArea() const {
 void Background::layoutPictures() {
     ++layouts_;
     area_ = drawingArea();
-    const int w = area_.width();
-    const int h = area_.height();
-    const int bannerHeight = bannerPicture_.height();
-    banner_ = QRect(0, 0, std::max(w, h), bannerHeight);
-    strip_ = QRect(0, bannerHeight, stripPicture_.width(), std::max(h - bannerHeight, w - bannerHeight));
-    // Halved and rounded down, also when the title is wider than the drawing area.
-    const int titleX = static_cast<int>(std::floor((w - titlePicture_.width()) / 2.0));
-    title_ = QRect(titleX, (bannerHeight - titlePicture_.height()) / 2 - 20, titlePicture_.width(),
-                   titlePicture_.height());
+    const BackgroundGeometry at(area_, Images::naturalSize(QStringLiteral("Banner")),
+                                Images::naturalSize(QStringLiteral("LeftStrip")),
+                                Images::naturalSize(QStringLiteral("Title")));
+    banner_ = at.banner();
+    strip_ = at.strip();
+    title_ = at.title();
+    // Each picture is made at the size it is drawn, so painting copies pixels and never scales.
+    // An empty area (a stage not sized yet) draws nothing.
+    auto picture = [](const char* name, const QRect& drawn) {
+        return drawn.isEmpty() ? QPixmap() : Images::get(QString::fromLatin1(name), drawn.size());
+    };
+    bannerPicture_ = picture("Banner", banner_);
+    stripPicture_ = picture("LeftStrip", strip_);
+    titlePicture_ = picture("Title", title_);
+    // Where the fill covers the whole drawing, whatever lies under it need not be painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, QRect(QPoint(0, 0), area_).contains(rect()));
     update();
 }
 
@@ -57,11 +60,10 @@ void Background::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setClipRect(QRect(QPoint(0, 0), area_));
     painter.fillRect(QRect(QPoint(0, 0), area_), Color::of(Color::LIGHT_BLUE));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(banner_, bannerPicture_);
-    painter.drawPixmap(strip_, stripPicture_);
+    painter.drawPixmap(banner_.topLeft(), bannerPicture_);
+    painter.drawPixmap(strip_.topLeft(), stripPicture_);
     if (titleShown_)
-        painter.drawPixmap(title_, titlePicture_);
+        painter.drawPixmap(title_.topLeft(), titlePicture_);
 }
 
 void Background::setTitleShown(bool shown) {

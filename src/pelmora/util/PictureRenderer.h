@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace pelmora {
+
+// Draws an SVG picture into an image. The one drawing of the interface pictures, shared by the
+// build's pre-drawn pictures and the run-time fallback, so both give the same pixels.
+class PictureRenderer {
+public:
+    PictureRenderer() = delete;
+
+    // The picture at the given size (its own size when empty), premultiplied ARGB32, antialiased;
+    // a null image when the file is missing or not a picture.
+    static QImage render(const QString& svgPath, QSize size = {});
+    // The picture's own size, or an empty size.
+    static QSize naturalSize(const QString& svgPath);
+};
+
+} // namespace pelmora
