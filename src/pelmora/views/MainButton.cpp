@@ -50,7 +50,12 @@ private:
 } // namespace
 
 MainButton::MainButton(const QPixmap& up, const QPixmap& down, std::function<void()> action, QWidget* parent)
-    : QAbstractButton(parent), up_(up), down_(down), action_(std::move(action)) {
+    : MainButton(up, PictureSource(), std::move(action), parent) {
+    down_ = down;
+}
+
+MainButton::MainButton(const QPixmap& up, PictureSource down, std::function<void()> action, QWidget* parent)
+    : QAbstractButton(parent), up_(up), downSource_(std::move(down)), action_(std::move(action)) {
     setFixedSize(up_.size());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -59,6 +64,18 @@ MainButton::MainButton(const QPixmap& up, const QPixmap& down, std::function<voi
         if (action_)
             action_();
     });
+}
+
+const QPixmap& MainButton::currentPicture() const {
+    if (!isDown())
+        return up_;
+    if (downSource_) {
+        // Moved out first: the source runs once, whatever it does.
+        const PictureSource source = std::move(downSource_);
+        downSource_ = nullptr;
+        down_ = source();
+    }
+    return down_;
 }
 
 void MainButton::paintEvent(QPaintEvent*) {

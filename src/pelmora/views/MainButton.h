@@ -11,11 +11,18 @@ namespace pelmora {
 class MainButton : public QAbstractButton {
     Q_OBJECT
 public:
+    using PictureSource = std::function<QPixmap()>;
+
     MainButton(const QPixmap& up, const QPixmap& down, std::function<void()> action,
+               QWidget* parent = nullptr);
+    // The down picture is made by its source when the button is first pressed; nobody sees it before.
+    MainButton(const QPixmap& up, PictureSource down, std::function<void()> action,
                QWidget* parent = nullptr);
 
     // The picture now shown.
-    const QPixmap& currentPicture() const { return isDown() ? down_ : up_; }
+    const QPixmap& currentPicture() const;
+    // Whether the down picture has been made.
+    bool hasDownPicture() const { return !downSource_; }
     bool showsDown() const { return isDown(); }
     // True while the keyboard focus ring is drawn.
     bool showsFocusRing() const { return keyboardFocus_ && hasFocus() && !isDown(); }
@@ -29,7 +36,8 @@ protected:
 
 private:
     QPixmap up_;
-    QPixmap down_;
+    mutable QPixmap down_;
+    mutable PictureSource downSource_;
     std::function<void()> action_;
     bool keyboardFocus_ = false;
 };

@@ -117,8 +117,9 @@ void MainNavi::build() {
     using S = SectionFactory::Section;
     auto make = [&](S section) {
         const QString name = SectionFactory::pictureName(section);
-        auto* b = new MainButton(Images::up(name, phone), Images::down(name, phone),
-                                 [this, section] { openSection(section); });
+        auto* b = new MainButton(
+            Images::up(name, phone), [name, phone] { return Images::down(name, phone); },
+            [this, section] { openSection(section); });
         b->setObjectName(SectionFactory::buttonName(section));
         b->setAccessibleName(SectionFactory::accessibleName(section));
         buttons_[section] = b;

@@ -81,3 +81,27 @@ TEST(ActionbarSkin, DecorationModes) {
     MobileUtil::instance().resetForTests();
     pelmora::AppPaths::setAppDir({});
 }
+
+TEST(ActionbarSkin, MakesItsPicturesOnlyOnceTheBarShows) {
+    pelmora::AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
+    MobileUtil::instance().resetForTests();
+    MobileUtil::instance().measure(
+        MobileUtil::Screen{QSize(1280, 800), 160.0, QSize(1280, 800), QSize(1280, 800)});
+    QWidget window;
+    auto* bar = new platform::ActionBar(&window);
+    bar->resize(800, 56);
+    bar->hide();
+    window.show();
+    auto* skin = new ActionbarSkin(bar);
+    skin->setBackground(QStringLiteral("right"));
+    EXPECT_TRUE(skin->findChildren<QLabel*>().isEmpty()) << "a hidden bar has no decorations yet";
+
+    bar->show();
+    ASSERT_NE(skin->barBackground(), nullptr);
+    EXPECT_EQ(skin->barBackground()->objectName(), QStringLiteral("rightBar"));
+    EXPECT_TRUE(skin->barBackground()->isVisible());
+    ASSERT_NE(skin->overlay(), nullptr);
+    EXPECT_EQ(skin->findChildren<QLabel*>().size(), 2) << "only the pictures of the mode shown";
+    MobileUtil::instance().resetForTests();
+    pelmora::AppPaths::setAppDir({});
+}

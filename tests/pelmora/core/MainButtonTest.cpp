@@ -52,3 +52,44 @@ TEST(MainButton, FocusPassedOnByATappedControlThatGoesAwayShowsNoRing) {
     EXPECT_FALSE(w.second->showsFocusRing());
     QTest::mouseRelease(w.second, Qt::LeftButton);
 }
+
+TEST(MainButton, ADownPictureMadeOnTheFirstPressDrawsLikeOneGivenAtOnce) {
+    QPixmap up(90, 70);
+    up.fill(Qt::white);
+    QImage pattern(90, 70, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixel(x, y, qRgba(x * 2, y * 3, (x + y) % 256, 255));
+    const QPixmap down = QPixmap::fromImage(pattern);
+
+    QWidget window;
+    auto* eager = new MainButton(up, down, nullptr, &window);
+    int made = 0;
+    auto* lazy = new MainButton(up, MainButton::PictureSource([&] {
+                                    ++made;
+                                    return down;
+                                }),
+                                nullptr, &window);
+    lazy->move(100, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(made, 0) << "nobody sees the down picture before a press";
+    EXPECT_FALSE(lazy->hasDownPicture());
+    EXPECT_EQ(lazy->grab().toImage(), eager->grab().toImage()) << "the up pictures";
+
+    // One press at a time: a second press elsewhere would end the first.
+    QTest::mousePress(eager, Qt::LeftButton);
+    const QImage pressedEager = eager->grab().toImage();
+    QTest::mouseRelease(eager, Qt::LeftButton);
+    QTest::mousePress(lazy, Qt::LeftButton);
+    const QImage pressedLazy = lazy->grab().toImage();
+    QTest::mouseRelease(lazy, Qt::LeftButton);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(pressedLazy, pressedEager);
+    EXPECT_EQ(pressedLazy.pixel(10, 10), pattern.pixel(10, 10)) << "the pressed look is the down picture";
+
+    QTest::mousePress(lazy, Qt::LeftButton);
+    lazy->grab();
+    QTest::mouseRelease(lazy, Qt::LeftButton);
+    EXPECT_EQ(made, 1) << "made once, reused after";
+}

@@ -22,11 +22,7 @@ QSize scaledToHeight(const QPixmap& picture, int height) {
 }
 } // namespace
 
-ActionbarSkin::ActionbarSkin(platform::ActionBar* bar)
-    : bar_(bar), whiteBar_(makePicture(QStringLiteral("ActionbarWhite"), QStringLiteral("whiteBar"))),
-      leftOverlay_(makePicture(QStringLiteral("ActionbarLeftOverlay"), QStringLiteral("leftOverlay"))),
-      rightBar_(makePicture(QStringLiteral("ActionbarRight"), QStringLiteral("rightBar"))),
-      rightOverlay_(makePicture(QStringLiteral("ActionbarRightOverlay"), QStringLiteral("rightOverlay"))) {
+ActionbarSkin::ActionbarSkin(platform::ActionBar* bar) : bar_(bar) {
     setObjectName(QStringLiteral("actionbarSkin"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (bar_) {
@@ -38,17 +34,25 @@ ActionbarSkin::ActionbarSkin(platform::ActionBar* bar)
 
 ActionbarSkin::~ActionbarSkin() = default;
 
+void ActionbarSkin::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    applyMode();
+}
+
 void ActionbarSkin::setBackground(const QString& mode) {
     mode_ = mode;
     applyMode();
 }
 
-QLabel* ActionbarSkin::makePicture(const QString& name, const QString& objectName) {
+QLabel* ActionbarSkin::picture(QLabel*& slot, const QString& name, const QString& objectName) {
+    if (slot)
+        return slot;
     auto* label = new QLabel(this);
     label->setObjectName(objectName);
     label->setScaledContents(true);
     label->setPixmap(Images::get(name));
     label->hide();
+    slot = label;
     return label;
 }
 
@@ -58,17 +62,22 @@ void ActionbarSkin::place(QLabel* picture, const QRect& rect) {
 }
 
 void ActionbarSkin::applyMode() {
-    for (QLabel* picture : {whiteBar_, leftOverlay_, rightBar_, rightOverlay_})
-        picture->hide();
+    for (QLabel* shown : {whiteBar_, leftOverlay_, rightBar_, rightOverlay_})
+        if (shown)
+            shown->hide();
     shownBackground_ = nullptr;
     shownOverlay_ = nullptr;
     const int w = bar_ ? bar_->width() : width();
     const int h = bar_ ? bar_->height() : height();
+    // A bar that is not on screen shows nothing yet; its pictures wait until it is.
+    if (!isVisible())
+        return;
     if (leftModes.contains(mode_)) {
-        shownBackground_ = whiteBar_;
+        shownBackground_ = picture(whiteBar_, QStringLiteral("ActionbarWhite"), QStringLiteral("whiteBar"));
         place(whiteBar_, QRect(0, 0, w, h));
         if (mode_ == QStringLiteral("none") || MobileUtil::isPhone())
             return;
+        picture(leftOverlay_, QStringLiteral("ActionbarLeftOverlay"), QStringLiteral("leftOverlay"));
         const QSize size = scaledToHeight(leftOverlay_->pixmap(), h);
         int x = w - size.width();
         if (mode_ == QStringLiteral("info"))
@@ -78,8 +87,9 @@ void ActionbarSkin::applyMode() {
         shownOverlay_ = leftOverlay_;
         place(leftOverlay_, QRect(QPoint(x, 0), size));
     } else if (mode_ == QStringLiteral("right")) {
-        shownBackground_ = rightBar_;
+        shownBackground_ = picture(rightBar_, QStringLiteral("ActionbarRight"), QStringLiteral("rightBar"));
         place(rightBar_, QRect(0, 0, w, h));
+        picture(rightOverlay_, QStringLiteral("ActionbarRightOverlay"), QStringLiteral("rightOverlay"));
         const QSize size = scaledToHeight(rightOverlay_->pixmap(), h);
         shownOverlay_ = rightOverlay_;
         place(rightOverlay_, QRect(QPoint(w - size.width() - 80, 0), size));

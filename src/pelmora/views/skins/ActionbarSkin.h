@@ -31,17 +31,22 @@ public:
     // Takes the decorations away and applies the mode again for the bar's current size.
     void applyMode();
 
+protected:
+    // The bar came on screen: its decorations are made now.
+    void showEvent(QShowEvent* event) override;
+
 private:
-    QLabel* makePicture(const QString& name, const QString& objectName);
+    // The decoration picture in the slot, made the first time a mode shows it.
+    QLabel* picture(QLabel*& slot, const QString& name, const QString& objectName);
     void place(QLabel* picture, const QRect& rect);
 
     QPointer<platform::ActionBar> bar_;
     QString mode_ = QStringLiteral("left");
-    // The four pictures are made once and shown as the mode needs them.
-    QLabel* whiteBar_;
-    QLabel* leftOverlay_;
-    QLabel* rightBar_;
-    QLabel* rightOverlay_;
+    // The four pictures are made once, when a mode first shows them, and reused.
+    QLabel* whiteBar_ = nullptr;
+    QLabel* leftOverlay_ = nullptr;
+    QLabel* rightBar_ = nullptr;
+    QLabel* rightOverlay_ = nullptr;
     QLabel* shownBackground_ = nullptr;
     QLabel* shownOverlay_ = nullptr;
 };
