@@ -99,6 +99,15 @@ void Pelmora::preinitialize() {
 
     provisioner_ = std::make_unique<ContentProvisioner>(
         ContentProvisioner::Files{shippedDatabasePath(), workingCopyPath(), settingsPath()});
+    // A copy that completes before the first frame is on screen waits for it: the settings write
+    // and the first opening need not hold that frame up.
+    QPointer<platform::Stage> stage(stage_);
+    provisioner_->setCompletionGate([stage](std::function<void()> completion) {
+        if (stage)
+            stage->afterFirstFrame(std::move(completion));
+        else
+            completion();
+    });
     provisioner_->start([] { initDB(); });
 
     HAS_FIRST_ENTRY = QFile::exists(markerPath());
@@ -124,7 +133,9 @@ void Pelmora::applicationComplete() {
 
     if (!HAS_FIRST_ENTRY) {
         NAV->replaceScreen(new Welcome(), new NoTransition(NAV));
+        completing_ = true;
         toggleMainMenu();
+        completing_ = false;
     }
     Q_EMIT started();
 }
@@ -139,8 +150,14 @@ void Pelmora::initDB() {
         return;
     // The working copy is opened only once its copy has completed; the completion calls initDB.
     Pelmora* app = running();
-    if (app && app->provisioner_ && app->provisioner_->state() != ContentProvisioner::State::Ready)
+    if (app && app->provisioner_ && app->provisioner_->state() != ContentProvisioner::State::Ready) {
+        // A copy that has completed but waits for the first frame is finished now that a section
+        // wants the database; the start-up's own closing of the menu does not count. Its completion
+        // calls initDB again.
+        if (!app->completing_)
+            app->provisioner_->finishPending();
         return;
+    }
     TimerUtil::start(QStringLiteral("init db"));
     const QString path = workingCopyPath();
     std::shared_ptr<QueryRunner> runner = opener() ? opener()(path) : openWithLayer(path);

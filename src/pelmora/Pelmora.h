@@ -73,6 +73,8 @@ private:
     BackgroundSkin* skin_ = nullptr;
     platform::ApplicationLifecycle* lifecycle_ = nullptr;
     std::unique_ptr<ContentProvisioner> provisioner_;
+    // True while the application-complete stage closes a first-run user's menu.
+    bool completing_ = false;
 };
 
 } // namespace pelmora

@@ -1,12 +1,15 @@
 #include "platform/Stage.h"
 
+#include "platform/FirstFrameWatch.h"
 #include "platform/QtRunLoop.h"
+#include "trelix/util/RunLoop.h"
 
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSysInfo>
+#include <QTimer>
 #include <cmath>
 #include <vector>
 
@@ -32,6 +35,53 @@ Stage::~Stage() {
 
 Stage* Stage::instance() {
     return liveStages().empty() ? nullptr : liveStages().front();
+}
+
+void Stage::afterFirstFrame(std::function<void()> call) {
+    if (!call)
+        return;
+    if (firstFrameWaitOver_) {
+        call();
+        return;
+    }
+    afterFirstFrame_.push_back(std::move(call));
+    if (waitStarted_)
+        return;
+    waitStarted_ = true;
+    watchFirstFrame();
+    QPointer<Stage> self(this);
+    auto giveUp = [self] {
+        if (self)
+            self->runAfterFirstFrame();
+    };
+    if (trelix::RunLoop::hasCurrent())
+        trelix::RunLoop::current().startTimer(firstFrameWaitMs, giveUp);
+    else
+        QTimer::singleShot(firstFrameWaitMs, this, giveUp);
+}
+
+void Stage::watchFirstFrame() {
+    if (firstFrameWatch_ || firstFrameWaitOver_)
+        return;
+    auto* watch = new FirstFrameWatch(
+        this, [this](std::int64_t) { runAfterFirstFrame(); }, this);
+    watch->arm();
+    firstFrameWatch_ = watch;
+}
+
+void Stage::runAfterFirstFrame() {
+    if (firstFrameWaitOver_)
+        return;
+    firstFrameWaitOver_ = true;
+    if (firstFrameWatch_) {
+        firstFrameWatch_->deleteLater();
+        firstFrameWatch_ = nullptr;
+    }
+    // Moved out first: a call may ask for another.
+    auto calls = std::move(afterFirstFrame_);
+    afterFirstFrame_.clear();
+    for (auto& call : calls)
+        call();
 }
 
 void Stage::setContent(QWidget* content) {
@@ -197,6 +247,7 @@ void Stage::showEvent(QShowEvent* event) {
     if (shown_)
         return;
     shown_ = true;
+    watchFirstFrame();
     lastOrientation_ = orientation();
     // The frame tick follows the refresh rate of the screen the stage landed on.
     if (trelix::RunLoop::hasCurrent()) {

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -68,6 +70,12 @@ public:
     // Whether the stage has been on screen once.
     bool hasBeenShown() const { return shown_; }
 
+    // Runs the call once the stage's first frame is on screen, or at once when it already is. Work
+    // that can wait (a copy's completion) stays off the way to that frame; a stage that shows no
+    // frame within firstFrameWaitMs runs its calls then, so nothing waits for ever.
+    static constexpr int firstFrameWaitMs = 1000;
+    void afterFirstFrame(std::function<void()> call);
+
 Q_SIGNALS:
     void resized(QSize size);
     void orientationChanged(platform::Stage::Orientation orientation);
@@ -84,6 +92,13 @@ private:
     bool orientationLocked_ = false;
     bool emulated_ = false;
     bool shown_ = false;
+    void watchFirstFrame();
+    void runAfterFirstFrame();
+
+    bool firstFrameWaitOver_ = false;
+    bool waitStarted_ = false;
+    QObject* firstFrameWatch_ = nullptr;
+    std::vector<std::function<void()>> afterFirstFrame_;
     QSize emulatedPixels_;
     double emulatedDpi_ = 0.0;
     Orientation lastOrientation_ = Orientation::Portrait;

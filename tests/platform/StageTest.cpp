@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include "ManualLoopScope.h"
 #include "platform/QtPrinters.h"
 
 #include <QSignalSpy>
@@ -74,4 +75,29 @@ TEST(Stage, ContentDeletedElsewhereIsForgotten) {
     auto* next = new QWidget;
     stage.setContent(next);
     EXPECT_EQ(next->geometry(), stage.rect());
+}
+
+TEST(Stage, CallsWaitingForTheFirstFrameRunOnceItIsOnScreen) {
+    Stage stage;
+    stage.resize(320, 240);
+    int early = 0;
+    stage.afterFirstFrame([&] { ++early; });
+    stage.show();
+    EXPECT_EQ(early, 0) << "shown is not yet painted";
+    QTRY_COMPARE(early, 1);
+    int late = 0;
+    stage.afterFirstFrame([&] { ++late; });
+    EXPECT_EQ(late, 1) << "after the first frame a call runs at once";
+    EXPECT_EQ(early, 1);
+}
+
+TEST(Stage, AStageThatShowsNoFrameRunsItsWaitingCallsAfterTheWait) {
+    platform::test::ManualLoopScope scope;
+    Stage stage; // never shown
+    int ran = 0;
+    stage.afterFirstFrame([&] { ++ran; });
+    scope.loop().advance(Stage::firstFrameWaitMs - 1);
+    EXPECT_EQ(ran, 0);
+    scope.loop().advance(1);
+    EXPECT_EQ(ran, 1);
 }

@@ -84,11 +84,29 @@ ContentProvisioner::State ContentProvisioner::start(std::function<void()> onRead
         if (shared->stop)
             return;
         trelix::RunLoop::postIfAlive(loop, [this, shared, ok] {
-            if (shared->alive)
-                onCopied(ok);
+            if (!shared->alive)
+                return;
+            // Handled once: by the gate, or earlier by finishPending.
+            pending_ = [this, ok] { onCopied(ok); };
+            auto completion = [this, shared] {
+                if (shared->alive)
+                    finishPending();
+            };
+            if (gate_)
+                gate_(std::move(completion));
+            else
+                completion();
         });
     });
     return state_;
+}
+
+void ContentProvisioner::finishPending() {
+    if (!pending_)
+        return;
+    const std::function<void()> completion = std::move(pending_);
+    pending_ = nullptr;
+    completion();
 }
 
 void ContentProvisioner::onCopied(bool ok) {

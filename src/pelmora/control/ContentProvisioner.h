@@ -30,6 +30,13 @@ public:
     // onReady runs once the working copy may be opened: at once when no copy is needed, else when the
     // copy completes. A failure shows the start-up alert and never calls onReady.
     State start(std::function<void()> onReady);
+    // What the copy's completion passes through on the user-interface thread before it is handled
+    // (at once by default); the application lets it wait for the first frame.
+    using Gate = std::function<void(std::function<void()> completion)>;
+    void setCompletionGate(Gate gate) { gate_ = std::move(gate); }
+    // Handles a completed copy whose completion still waits at the gate now (the database is
+    // wanted); nothing happens otherwise.
+    void finishPending();
     State state() const { return state_; }
 
     static bool readVersionFlag(const QString& settingsFile);
@@ -47,6 +54,8 @@ private:
     Files files_;
     State state_ = State::Idle;
     std::function<void()> onReady_;
+    Gate gate_;
+    std::function<void()> pending_;
     std::shared_ptr<Shared> shared_;
     std::thread worker_;
 };

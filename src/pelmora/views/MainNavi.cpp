@@ -187,7 +187,6 @@ void MainNavi::hide() {
     isOpen_ = false;
     if (beforeHide_)
         beforeHide_();
-    setCached(true);
     slideTo(hidePosition(), [this] { Q_EMIT closed(); });
 }
 
@@ -196,7 +195,6 @@ void MainNavi::show() {
         unloadWebView_();
     heldHidden_ = false;
     isOpen_ = true;
-    setCached(true);
     slideTo(showPosition(), [this] {
         setCached(false);
         if (navigator_)
@@ -212,14 +210,16 @@ bool MainNavi::isSliding() const {
 void MainNavi::slideTo(int y, std::function<void()> onArrived) {
     if (!slide_)
         slide_ = std::make_unique<MenuSlide>();
-    if (!isVisible()) {
-        // Nothing is drawn: the panel jumps to the end of the slide.
+    if (!isVisible() || (!slide_->isRunning() && this->y() == y)) {
+        // Nothing is drawn, or the panel already stands there (a first-run user's panel, built out
+        // of view): it is placed, not slid, and no picture of it is taken.
         slide_->stop();
         move(x(), y);
         if (onArrived)
             onArrived();
         return;
     }
+    setCached(true);
     slide_->start(this, y, std::move(onArrived));
 }
 

@@ -173,3 +173,34 @@ TEST(ContentProvisioner, AFailedCopyOrDeletionShowsTheAlertAndNeverReportsReady)
                                  "Feche e abra o aplicativo novamente."));
     }
 }
+
+TEST(ContentProvisioner, ACompletionHeldAtTheGateWritesNothingUntilReleasedOrWanted) {
+    for (const bool releasedByGate : {true, false}) {
+        SCOPED_TRACE(releasedByGate ? "released by the gate" : "finished because the database is wanted");
+        StartUp start(true, false);
+        int ready = 0;
+        std::function<void()> held;
+        ContentProvisioner provisioner(start.files);
+        provisioner.setCompletionGate(
+            [&](std::function<void()> completion) { held = std::move(completion); });
+        provisioner.finishPending(); // nothing has completed yet
+        ASSERT_EQ(provisioner.start([&] { ++ready; }), ContentProvisioner::State::Copying);
+        ASSERT_TRUE(start.scope.loop.runPostedUntil([&] { return bool(held); }));
+
+        // The copy is complete on disk, but the flag and the opening wait.
+        EXPECT_EQ(readAll(start.files.workingCopy), shippedBytes);
+        EXPECT_EQ(ready, 0);
+        EXPECT_EQ(provisioner.state(), ContentProvisioner::State::Copying);
+        EXPECT_FALSE(ContentProvisioner::readVersionFlag(start.files.settingsFile));
+
+        if (releasedByGate) {
+            held();
+        } else {
+            provisioner.finishPending();
+            held(); // the gate opening later changes nothing
+        }
+        EXPECT_EQ(ready, 1);
+        EXPECT_EQ(provisioner.state(), ContentProvisioner::State::Ready);
+        EXPECT_TRUE(ContentProvisioner::readVersionFlag(start.files.settingsFile));
+    }
+}

@@ -173,9 +173,15 @@ TEST(MainNavi, AFirstRunUserGetsThePanelBuiltOutOfViewButStillOpen) {
     EXPECT_TRUE(shell.menu()->isOpen());
     shell.stage->resize(500, 820); // placing again keeps it out of view
     EXPECT_EQ(shell.menu()->y(), shell.menu()->hidePosition());
-    // The start-up's toggle then closes it without visible motion.
+    // The start-up's toggle then closes it without visible motion: placed, not slid, no picture.
+    int closed = 0;
+    QObject::connect(shell.menu(), &MainNavi::closed, [&] { ++closed; });
     shell.skin->toggleMainMenu();
     EXPECT_FALSE(shell.menu()->isOpen());
+    EXPECT_FALSE(shell.menu()->isSliding());
+    EXPECT_FALSE(shell.menu()->isCached());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(shell.events, std::vector<std::string>{"initDB"});
     for (int frame = 0; frame < 16; ++frame) {
         shell.frames(1);
         EXPECT_EQ(shell.menu()->y(), shell.menu()->hidePosition());
