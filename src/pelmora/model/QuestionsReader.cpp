@@ -38,7 +38,7 @@ QuizItem readItem(const std::vector<Node>& nodes) {
         if (key == QLatin1String("arrayAsk")) {
             const QStringList values = i + 3 < nodes.size() ? nodes[i + 3].children : QStringList{};
             item.arrayAsk =
-                QuestionsReader::parseXMLArray(value.children, values, std::make_shared<ChoiceGroup>());
+                QuestionsReader::parseXMLArray(value.children, values, std::make_shared<AnswerGroup>());
         } else if (key == QLatin1String("number")) {
             item.number = value.text;
         } else if (key == QLatin1String("question")) {
@@ -67,7 +67,7 @@ QList<QuizItem> QuestionsReader::parseQuestions(const QString& document) {
 }
 
 QList<QuizOption> QuestionsReader::parseXMLArray(const QStringList& asks, const QStringList& values,
-                                                 const std::shared_ptr<ChoiceGroup>& group) {
+                                                 const std::shared_ptr<AnswerGroup>& group) {
     QList<QuizOption> options;
     options.reserve(asks.size());
     for (qsizetype j = 0; j < asks.size(); ++j)

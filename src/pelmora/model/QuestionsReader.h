@@ -23,7 +23,7 @@ public:
     // The options of one item: text j with value j, all sharing the item's group. A missing
     // value reads as an empty text (zero points).
     static QList<QuizOption> parseXMLArray(const QStringList& asks, const QStringList& values,
-                                           const std::shared_ptr<ChoiceGroup>& group);
+                                           const std::shared_ptr<AnswerGroup>& group);
 };
 
 } // namespace pelmora

@@ -2,12 +2,12 @@
 
 namespace pelmora {
 
-ChoiceGroup* QuizItem::group() const {
+AnswerGroup* QuizItem::group() const {
     return arrayAsk.isEmpty() ? nullptr : arrayAsk.front().group.get();
 }
 
 const QuizOption* QuizItem::selectedOption() const {
-    const ChoiceGroup* g = group();
+    const AnswerGroup* g = group();
     if (!g || !g->hasSelection() || g->selectedIndex() >= arrayAsk.size())
         return nullptr;
     return &arrayAsk[g->selectedIndex()];
@@ -24,7 +24,7 @@ QStringList QuizItem::informationLines() const {
 std::optional<double> QuizItem::sumAnswers(const QList<QuizItem>& items) {
     double sum = 0;
     for (const QuizItem& item : items) {
-        const ChoiceGroup* g = item.group();
+        const AnswerGroup* g = item.group();
         if (!g || !g->hasSelection())
             return std::nullopt;
         sum += g->selectedValue().trimmed().toDouble();

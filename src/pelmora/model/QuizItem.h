@@ -15,7 +15,7 @@ struct QuizItem {
     QString question;
     QList<QuizOption> arrayAsk;
 
-    ChoiceGroup* group() const;
+    AnswerGroup* group() const;
     // The selected option, or nullptr.
     const QuizOption* selectedOption() const;
     // The option texts of the information lines, in order.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pelmora/model/ChoiceGroup.h"
+#include "pelmora/model/AnswerGroup.h"
 
 #include <QString>
 #include <memory>
@@ -14,7 +14,7 @@ struct QuizOption {
 
     QString question;
     QString value;
-    std::shared_ptr<ChoiceGroup> group;
+    std::shared_ptr<AnswerGroup> group;
 
     bool isInformation() const { return value == INFORMATION_VALUE; }
     // The numeric value the text spells ("0.5" -> 0.5).

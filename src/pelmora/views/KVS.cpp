@@ -68,7 +68,7 @@ void KVS::calculate() {
         hasFirstScore_ = true;
         firstScore_ = screening;
         for (qsizetype i = 0; i < screeningItems && i < collection().size(); ++i)
-            if (ChoiceGroup* group = collection()[i].group())
+            if (AnswerGroup* group = collection()[i].group())
                 group->setEnabled(false);
         return;
     }

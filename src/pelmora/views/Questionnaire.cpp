@@ -1,9 +1,9 @@
 #include "pelmora/views/Questionnaire.h"
 
-#include "pelmora/Pelmora.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/model/NumberText.h"
 #include "pelmora/util/DeviceClock.h"
+#include "pelmora/views/Shell.h"
 #include "pelmora/views/popups/Alert.h"
 
 #include <algorithm>
@@ -11,11 +11,6 @@
 namespace pelmora {
 
 namespace {
-
-std::function<void()>& menuOpener() {
-    static std::function<void()> opener;
-    return opener;
-}
 
 // The leading digits as a whole number, 0 when the text does not start with one. Capped, so a
 // long run of digits cannot overflow; anything that large is out of range anyway.
@@ -121,14 +116,8 @@ void Questionnaire::startQuiz() {
 }
 
 void Questionnaire::goBack() {
-    if (menuOpener())
-        menuOpener()();
-    else
-        Pelmora::toggleMainMenu();
-}
-
-void Questionnaire::setMenuOpener(std::function<void()> opener) {
-    menuOpener() = std::move(opener);
+    if (Shell* shell = Shell::current())
+        shell->toggleMainMenu();
 }
 
 QString Questionnaire::phoneActionBarBackground() const {

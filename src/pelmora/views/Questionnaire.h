@@ -7,7 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
+#include <optional>
 
 namespace pelmora {
 
@@ -70,9 +70,6 @@ public:
     // The result mail for the evaluation on screen, and its sending.
     virtual MailContent composeEmail() const = 0;
     virtual void sendEmail() = 0;
-
-    // What goBack opens (the application's main-menu toggle by default); tests replace it.
-    static void setMenuOpener(std::function<void()> opener);
 
 Q_SIGNALS:
     void stateChanged(const QString& state);

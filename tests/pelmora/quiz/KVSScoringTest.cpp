@@ -1,5 +1,6 @@
 #include "QuizFixture.h"
 #include "pelmora/views/KVS.h"
+#include "support/RecordingShell.h"
 
 using namespace pelmora;
 using pelmora::test::QuizFixture;
@@ -172,4 +173,11 @@ TEST_F(KVSScoring, PhoneActionBarFollowsTheState) {
     EXPECT_EQ(kvs.phoneActionBarBackground(), QStringLiteral("info"));
     screen(13);
     EXPECT_EQ(kvs.phoneActionBarBackground(), QStringLiteral("infoPadding"));
+}
+
+TEST_F(KVSScoring, GoBackAsksTheShellForTheMainMenu) {
+    pelmora::test::RecordingShell shell;
+    kvs.goBack();
+    EXPECT_EQ(shell.toggles, 1);
+    EXPECT_EQ(kvs.currentState(), Questionnaire::QUIZ);
 }

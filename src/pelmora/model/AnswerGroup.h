@@ -8,10 +8,10 @@ namespace pelmora {
 // The single choice of one questionnaire item, shared by all its options: the value of the
 // selected option (none at first) and a lock that disables every choice control at once. A
 // selection can move to another option but never be cleared.
-class ChoiceGroup : public QObject {
+class AnswerGroup : public QObject {
     Q_OBJECT
 public:
-    explicit ChoiceGroup(QObject* parent = nullptr);
+    explicit AnswerGroup(QObject* parent = nullptr);
 
     bool hasSelection() const { return selectedIndex_ >= 0; }
     // Position of the selected option in its item, -1 for none.

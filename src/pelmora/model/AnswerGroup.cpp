@@ -1,10 +1,10 @@
-#include "pelmora/model/ChoiceGroup.h"
+#include "pelmora/model/AnswerGroup.h"
 
 namespace pelmora {
 
-ChoiceGroup::ChoiceGroup(QObject* parent) : QObject(parent) {}
+AnswerGroup::AnswerGroup(QObject* parent) : QObject(parent) {}
 
-bool ChoiceGroup::select(int index, const QString& value) {
+bool AnswerGroup::select(int index, const QString& value) {
     if (!enabled_ || index < 0)
         return false;
     if (index == selectedIndex_ && value == selectedValue_)
@@ -15,7 +15,7 @@ bool ChoiceGroup::select(int index, const QString& value) {
     return true;
 }
 
-void ChoiceGroup::setEnabled(bool enabled) {
+void AnswerGroup::setEnabled(bool enabled) {
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
