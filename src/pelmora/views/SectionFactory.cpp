@@ -2,7 +2,9 @@
 
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/SectionScreen.h"
+#include "pelmora/views/eat/EATScreen.h"
 #include "pelmora/views/info/InfoView.h"
+#include "pelmora/views/kvs/KVSScreen.h"
 #include "pelmora/views/products/ProductsScreen.h"
 
 #include <map>
@@ -23,8 +25,8 @@ platform::Screen* emptyScreen(Section section) {
 std::map<Section, SectionFactory::Maker>& makers() {
     static std::map<Section, SectionFactory::Maker> table = {
         {Section::Products, [] { return new ProductsScreen(); }},
-        {Section::KVS, [] { return emptyScreen(Section::KVS); }},
-        {Section::EAT, [] { return emptyScreen(Section::EAT); }},
+        {Section::KVS, [] { return new KVSScreen(); }},
+        {Section::EAT, [] { return new EATScreen(); }},
         {Section::Recipes, [] { return emptyScreen(Section::Recipes); }},
         {Section::Calc, [] { return emptyScreen(Section::Calc); }},
         {Section::Info, [] { return new InfoView(); }},

@@ -1,0 +1,20 @@
+#include "pelmora/views/eat/EATScreen.h"
+
+#include "pelmora/views/EAT.h"
+#include "pelmora/views/SectionFactory.h"
+#include "pelmora/views/eat/EATPhoneSkin.h"
+#include "pelmora/views/eat/EATTabletSkin.h"
+
+namespace pelmora {
+
+EATScreen::EATScreen(QWidget* parent)
+    : QuestionnaireScreen(SectionFactory::title(SectionFactory::Section::EAT), parent), eat_(new EAT(this)),
+      skin_(installSkin<EATSkin, EATPhoneSkin, EATTabletSkin>()) {
+    setObjectName(QStringLiteral("EatScreen"));
+    skin_->bind(eat_);
+    follow(eat_);
+}
+
+EATScreen::~EATScreen() = default;
+
+} // namespace pelmora

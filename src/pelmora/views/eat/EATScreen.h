@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pelmora/views/kvs/QuestionnaireScreen.h"
+
+namespace pelmora {
+
+class EAT;
+class EATSkin;
+
+// The swallowing-screening screen: the EAT-10 logic with its phone or tablet layout.
+class EATScreen : public QuestionnaireScreen {
+    Q_OBJECT
+public:
+    explicit EATScreen(QWidget* parent = nullptr);
+    ~EATScreen() override;
+
+    EAT* eat() const { return eat_; }
+    EATSkin* skin() const { return skin_; }
+
+private:
+    EAT* eat_;
+    EATSkin* skin_;
+};
+
+} // namespace pelmora

@@ -1,0 +1,45 @@
+#include "pelmora/views/eat/EATSkin.h"
+
+#include "pelmora/views/EAT.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+EATSkin::EATSkin(QWidget* parent) : QuestionnaireSkin(parent), lblAttention_(new QLabel(this)) {
+    setQuizTexts(QStringLiteral("Para cada afirmação, marque o quanto a dificuldade para engolir afeta o "
+                                "paciente, de nenhum problema a um problema grave."),
+                 QStringLiteral("Rastreamento da deglutição"));
+    lblAttention_->setObjectName(QStringLiteral("lblAttention"));
+    lblAttention_->setWordWrap(true);
+    lblAttention_->setText(
+        QStringLiteral("Atenção: com 3 pontos ou mais, o paciente deve ser encaminhado para "
+                       "avaliação da deglutição com a equipe médica ou fonoaudiológica."));
+    lblAttention_->setAccessibleName(lblAttention_->text());
+    lblAttention_->setStyleSheet(
+        QStringLiteral("background: #FDECEA; color: #A12622; border: 1px solid #D64541; "
+                       "border-radius: 6px; padding: 10px; font-size: 15px;"));
+    lblAttention_->hide();
+}
+
+void EATSkin::bind(EAT* eat) {
+    connect(eat, &Questionnaire::evaluationChanged, this,
+            [this, eat] { showAttention(eat->attentionVisible()); });
+    QuestionnaireSkin::bind(eat);
+    showAttention(eat->attentionVisible());
+}
+
+void EATSkin::showAttention(bool shown) {
+    QVBoxLayout* layout = evaluationLayout();
+    if (shown) {
+        if (layout->indexOf(lblAttention_) < 0)
+            layout->insertWidget(attentionPosition, lblAttention_);
+        lblAttention_->show();
+    } else if (layout->indexOf(lblAttention_) >= 0) {
+        layout->removeWidget(lblAttention_);
+        lblAttention_->hide();
+    }
+}
+
+} // namespace pelmora

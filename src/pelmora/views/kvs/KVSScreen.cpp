@@ -1,0 +1,20 @@
+#include "pelmora/views/kvs/KVSScreen.h"
+
+#include "pelmora/views/KVS.h"
+#include "pelmora/views/SectionFactory.h"
+#include "pelmora/views/kvs/KVSPhoneSkin.h"
+#include "pelmora/views/kvs/KVSTabletSkin.h"
+
+namespace pelmora {
+
+KVSScreen::KVSScreen(QWidget* parent)
+    : QuestionnaireScreen(SectionFactory::title(SectionFactory::Section::KVS), parent), kvs_(new KVS(this)),
+      skin_(installSkin<KVSSkin, KVSPhoneSkin, KVSTabletSkin>()) {
+    setObjectName(QStringLiteral("KvsScreen"));
+    skin_->bind(kvs_);
+    follow(kvs_);
+}
+
+KVSScreen::~KVSScreen() = default;
+
+} // namespace pelmora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pelmora/views/kvs/QuestionnaireScreen.h"
+
+namespace pelmora {
+
+class KVS;
+class KVSSkin;
+
+// The nutritional-assessment screen: the KVS logic with its phone or tablet layout.
+class KVSScreen : public QuestionnaireScreen {
+    Q_OBJECT
+public:
+    explicit KVSScreen(QWidget* parent = nullptr);
+    ~KVSScreen() override;
+
+    KVS* kvs() const { return kvs_; }
+    KVSSkin* skin() const { return skin_; }
+
+private:
+    KVS* kvs_;
+    KVSSkin* skin_;
+};
+
+} // namespace pelmora

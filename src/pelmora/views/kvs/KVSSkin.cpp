@@ -1,0 +1,71 @@
+#include "pelmora/views/kvs/KVSSkin.h"
+
+#include "pelmora/views/KVS.h"
+#include "platform/TextInput.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+namespace {
+
+// One band of the legend: a colour chip and the band in words, so colour is never the only cue.
+QWidget* band(const QString& colour, const QString& text) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto* chip = new QLabel;
+    chip->setFixedSize(16, 16);
+    chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(colour));
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #000000; font-size: 15px;"));
+    layout->addWidget(chip, 0, Qt::AlignVCenter);
+    layout->addWidget(label, 1);
+    return row;
+}
+
+} // namespace
+
+KVSSkin::KVSSkin(QWidget* parent)
+    : QuestionnaireSkin(parent),
+      kg_(numberField(QStringLiteral("kg"), QStringLiteral("kg"), QStringLiteral("Peso em quilos"), 6, true)),
+      cm_(numberField(QStringLiteral("cm"), QStringLiteral("cm"), QStringLiteral("Altura em centímetros"),
+                      3)),
+      legendGroup_(new QWidget) {
+    addFormField(QStringLiteral("Peso (kg)"), kg_);
+    addFormField(QStringLiteral("Altura (cm)"), cm_);
+    setQuizTexts(QStringLiteral("Marque uma resposta em cada pergunta. Com 11 pontos ou menos na triagem, "
+                                "a avaliação continua com mais doze perguntas."),
+                 QStringLiteral("Triagem e avaliação nutricional"));
+
+    legendGroup_->setObjectName(QStringLiteral("legendGroup"));
+    legendGroup_->setAccessibleName(QStringLiteral("Faixas da avaliação total"));
+    auto* legend = new QVBoxLayout(legendGroup_);
+    legend->setContentsMargins(0, 4, 0, 4);
+    legend->setSpacing(6);
+    auto* title = new QLabel(QStringLiteral("Faixas da avaliação total"));
+    title->setStyleSheet(QStringLiteral("color: #666666; font-size: 14px; font-weight: bold;"));
+    legend->addWidget(title);
+    legend->addWidget(
+        band(QStringLiteral("#3FAE49"), QStringLiteral("De 24 a 30 pontos: estado nutricional normal")));
+    legend->addWidget(
+        band(QStringLiteral("#F2B705"), QStringLiteral("De 17 a 23,5 pontos: sob risco de desnutrição")));
+    legend->addWidget(band(QStringLiteral("#D64541"), QStringLiteral("Menos de 17 pontos: desnutrido")));
+    legendGroup_->hide();
+    addEvaluationPart(legendGroup_);
+}
+
+void KVSSkin::bind(KVS* kvs) {
+    connect(kg_, &platform::TextInput::edited, kvs, &KVS::setPatientWeight);
+    connect(cm_, &platform::TextInput::edited, kvs, &KVS::setPatientHeight);
+    connect(kvs, &Questionnaire::evaluationChanged, this,
+            [this, kvs] { legendGroup_->setVisible(kvs->legendVisible()); });
+    QuestionnaireSkin::bind(kvs);
+    legendGroup_->setVisible(kvs->legendVisible());
+}
+
+} // namespace pelmora

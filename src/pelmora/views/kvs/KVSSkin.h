@@ -1,0 +1,29 @@
+#pragma once
+
+#include "pelmora/views/kvs/QuestionnaireSkin.h"
+
+namespace pelmora {
+
+class KVS;
+
+// The nutritional-assessment layouts' common part: the questionnaire's parts plus weight (kg)
+// and height (cm) in the form and the band legend (legendGroup) under the verdict, shown for
+// every verdict but the normal one.
+class KVSSkin : public QuestionnaireSkin {
+    Q_OBJECT
+public:
+    explicit KVSSkin(QWidget* parent = nullptr);
+
+    void bind(KVS* kvs);
+
+    platform::TextInput* kg() const { return kg_; }
+    platform::TextInput* cm() const { return cm_; }
+    QWidget* legendGroup() const { return legendGroup_; }
+
+private:
+    platform::TextInput* kg_;
+    platform::TextInput* cm_;
+    QWidget* legendGroup_;
+};
+
+} // namespace pelmora

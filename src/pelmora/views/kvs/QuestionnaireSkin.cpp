@@ -1,0 +1,414 @@
+#include "pelmora/views/kvs/QuestionnaireSkin.h"
+
+#include "pelmora/util/Color.h"
+#include "pelmora/views/Questionnaire.h"
+#include "pelmora/views/components/ComponentPictures.h"
+#include "pelmora/views/components/ImageLabel.h"
+#include "pelmora/views/components/PageScroller.h"
+#include "pelmora/views/kvs/EvaluationListItemRenderer.h"
+#include "pelmora/views/kvs/QuizGroup.h"
+#include "platform/ChoiceGroup.h"
+#include "platform/ChoiceRow.h"
+#include "platform/KineticScroller.h"
+#include "platform/ListView.h"
+#include "platform/PanelStates.h"
+#include "platform/TextInput.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+namespace {
+
+const QString kFieldStyle =
+    QStringLiteral("QLineEdit { background: #FFFFFF; color: #000000; border: 1px solid #AAAAAA; "
+                   "border-radius: 4px; padding: 0 10px; font-size: 16px; }"
+                   "QLineEdit:focus { border: 2px solid #00B9E5; }"
+                   "QLineEdit:read-only { background: #EEEEEE; color: #045090; font-weight: bold; }");
+
+QPushButton* button(const QString& name, const QString& text, const QString& accessible, bool primary) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setAccessibleName(accessible);
+    b->setMinimumHeight(48);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(true);
+    b->setStyleSheet(primary
+                         ? QStringLiteral("QPushButton { background: #045090; color: #FFFFFF; border: none; "
+                                          "border-radius: 8px; font-size: 17px; font-weight: bold; "
+                                          "padding: 0 20px; }"
+                                          "QPushButton:pressed { background: #00ACD9; }"
+                                          "QPushButton:focus { border: 3px solid #00B9E5; }")
+                         : QStringLiteral("QPushButton { background: #FFFFFF; color: #045090; "
+                                          "border: 2px solid #045090; border-radius: 8px; font-size: 16px; "
+                                          "padding: 0 16px; }"
+                                          "QPushButton:pressed { background: #E5F7FC; }"
+                                          "QPushButton:focus { border: 3px solid #00B9E5; }"));
+    return b;
+}
+
+QWidget* card(const QString& name) {
+    auto* w = new QWidget;
+    w->setObjectName(name);
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet(
+        QStringLiteral("#%1 { background: #FFFFFF; border: 1px solid #DDDDDD; border-radius: 10px; }")
+            .arg(name));
+    return w;
+}
+
+} // namespace
+
+platform::TextInput* QuestionnaireSkin::numberField(const QString& name, const QString& hint,
+                                                    const QString& accessible, int maxLength, bool decimal) {
+    auto* field = new platform::TextInput;
+    field->setObjectName(name);
+    field->setPlaceholderText(hint);
+    field->setAccessibleName(accessible);
+    field->setRestriction(decimal ? platform::TextInput::Restriction::Decimal
+                                  : platform::TextInput::Restriction::Digits);
+    field->setMaxLength(maxLength);
+    field->setFixedHeight(44);
+    field->setStyleSheet(kFieldStyle);
+    return field;
+}
+
+QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
+    : QWidget(parent), states_(new platform::PanelStates(this)), scrollContainer_(new PageScroller(this)),
+      form_(nullptr), idPatient_(new platform::TextInput), sex_(new QWidget),
+      sexGroup_(new platform::ChoiceGroup(this)),
+      bdDay_(
+          numberField(QStringLiteral("bdDay"), QStringLiteral("DD"), QStringLiteral("Dia de nascimento"), 2)),
+      bdMonth_(numberField(QStringLiteral("bdMonth"), QStringLiteral("MM"),
+                           QStringLiteral("Mês de nascimento"), 2)),
+      bdYear_(numberField(QStringLiteral("bdYear"), QStringLiteral("AAAA"),
+                          QStringLiteral("Ano de nascimento"), 4)),
+      btnStart_(button(QStringLiteral("btnStart"), QStringLiteral("Iniciar questionário"),
+                       QStringLiteral("Iniciar questionário"), true)),
+      quizPart_(new QWidget), lblCaption_(new QLabel), heading_(new ImageLabel), dataGroup_(new QWidget),
+      dataLayout_(new QVBoxLayout(dataGroup_)),
+      btnCalculate_(button(QStringLiteral("btnCalculate"), QStringLiteral("Calcular"),
+                           QStringLiteral("Calcular o resultado"), true)),
+      evaluationGroup_(card(QStringLiteral("evaluationGroup"))),
+      evaluationLayout_(new QVBoxLayout(evaluationGroup_)), evaluationList_(new platform::ListView),
+      lblPatientState_(new QLabel),
+      btnSend_(button(QStringLiteral("btnSend"), QStringLiteral("Enviar por e-mail"),
+                      QStringLiteral("Enviar o resultado por e-mail"), true)),
+      btnMainMenu_(button(QStringLiteral("btnMainMenu"), QStringLiteral("Menu principal"),
+                          QStringLiteral("Voltar ao menu principal"), false)),
+      evaluationButtons_(new QHBoxLayout) {
+    setObjectName(QStringLiteral("QuestionnaireSkin"));
+    setAutoFillBackground(true);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, Color::of(Color::FILL_GREY));
+    setPalette(look);
+    platform::KineticScroller::enable(scrollContainer_);
+    scrollContainer_->setObjectName(QStringLiteral("scrollContainer"));
+
+    idPatient_->setObjectName(QStringLiteral("idPatient"));
+    idPatient_->setPlaceholderText(QStringLiteral("Nome ou número do prontuário"));
+    idPatient_->setAccessibleName(QStringLiteral("Identificação do paciente"));
+    idPatient_->setFixedHeight(44);
+    idPatient_->setStyleSheet(kFieldStyle);
+
+    // The sex selector: two rows of one single choice, "Masc" chosen from the start.
+    sex_->setObjectName(QStringLiteral("sex"));
+    sex_->setAccessibleName(QStringLiteral("Sexo"));
+    auto* sexRow = new QHBoxLayout(sex_);
+    sexRow->setContentsMargins(0, 0, 0, 0);
+    sexRow->setSpacing(16);
+    for (const QString& caption : {Questionnaire::MASC, Questionnaire::FEM}) {
+        auto* row = new platform::ChoiceRow(caption, sex_);
+        row->setObjectName(QStringLiteral("sex") + caption);
+        row->setAccessibleName(caption == Questionnaire::MASC ? QStringLiteral("Masculino")
+                                                              : QStringLiteral("Feminino"));
+        row->setStyleSheet(QStringLiteral("font-size: 16px;"));
+        sexGroup_->addChoice(row, caption);
+        sexRow->addWidget(row);
+    }
+    sexRow->addStretch(1);
+    sexGroup_->setSelectedValue(Questionnaire::MASC);
+
+    lblCaption_->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption_->setWordWrap(true);
+    lblCaption_->setStyleSheet(QStringLiteral("color: #045090; font-size: 16px;"));
+    heading_->setObjectName(QStringLiteral("heading"));
+    dataGroup_->setObjectName(QStringLiteral("dataGroup"));
+    dataGroup_->setAccessibleName(QStringLiteral("Perguntas"));
+    dataLayout_->setContentsMargins(0, 0, 0, 0);
+    dataLayout_->setSpacing(12);
+    auto* quiz = new QVBoxLayout(quizPart_);
+    quiz->setContentsMargins(0, 8, 0, 0);
+    quiz->setSpacing(12);
+    quiz->addWidget(lblCaption_);
+    quiz->addWidget(heading_);
+    quiz->addWidget(dataGroup_);
+    quiz->addWidget(btnCalculate_);
+    quizPart_->setObjectName(QStringLiteral("quizPart"));
+
+    // The evaluation: heading, rows, verdict, then the parts the questionnaire adds, then buttons.
+    auto* title = new QLabel(QStringLiteral("Resultado"));
+    title->setObjectName(QStringLiteral("lblEvaluationTitle"));
+    title->setStyleSheet(QStringLiteral("color: #045090; font-size: 22px; font-weight: bold;"));
+    title->setAccessibleName(QStringLiteral("Resultado"));
+    evaluationList_->setObjectName(QStringLiteral("evaluationList"));
+    evaluationList_->setAccessibleName(QStringLiteral("Pontuação"));
+    evaluationList_->setScrollingEnabled(false);
+    evaluationList_->setRowHeight(EvaluationListItemRenderer::rowHeight);
+    evaluationList_->setItemRenderer([](QWidget* host) { return new EvaluationListItemRenderer(host); });
+    evaluationList_->setFocusPolicy(Qt::NoFocus);
+    lblPatientState_->setObjectName(QStringLiteral("lblPatientState"));
+    lblPatientState_->setWordWrap(true);
+    lblPatientState_->setStyleSheet(QStringLiteral("color: #045090; font-size: 20px; font-weight: bold; "
+                                                   "padding: 8px 0;"));
+    evaluationLayout_->setContentsMargins(16, 16, 16, 16);
+    evaluationLayout_->setSpacing(12);
+    evaluationLayout_->addWidget(title);
+    evaluationLayout_->addWidget(evaluationList_);
+    evaluationLayout_->addWidget(lblPatientState_);
+    evaluationButtons_->setSpacing(12);
+    evaluationButtons_->addWidget(btnSend_);
+    evaluationButtons_->addWidget(btnMainMenu_);
+    evaluationButtons_->addStretch(1);
+    evaluationLayout_->addLayout(evaluationButtons_);
+
+    states_->addState(Questionnaire::START);
+    states_->addState(Questionnaire::QUIZ);
+    states_->addState(Questionnaire::EVALUATION);
+    states_->showOnlyIn(btnStart_, {Questionnaire::START});
+    states_->showOnlyIn(quizPart_, {Questionnaire::QUIZ});
+    states_->showOnlyIn(scrollContainer_, {Questionnaire::START, Questionnaire::QUIZ});
+}
+
+QuestionnaireSkin::~QuestionnaireSkin() = default;
+
+void QuestionnaireSkin::addFormField(const QString& caption, QWidget* field) {
+    extraFields_ << qMakePair(caption, field);
+}
+
+void QuestionnaireSkin::addEvaluationPart(QWidget* part) {
+    // Under the verdict, before the buttons (the buttons' row is the last item).
+    evaluationLayout_->insertWidget(evaluationLayout_->count() - 1, part);
+    evaluationParts_ << part;
+}
+
+void QuestionnaireSkin::setQuizTexts(const QString& caption, const QString& heading) {
+    lblCaption_->setText(caption);
+    heading_->setLabel(heading);
+}
+
+QWidget* QuestionnaireSkin::captioned(const QString& caption, QWidget* field) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* label = new QLabel(caption);
+    label->setStyleSheet(QStringLiteral("color: #666666; font-size: 14px;"));
+    label->setBuddy(field);
+    column->addWidget(label);
+    column->addWidget(field);
+    return box;
+}
+
+QWidget* QuestionnaireSkin::dateFields() {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("birthDate"));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    const auto slash = [] {
+        auto* l = new QLabel(QStringLiteral("/"));
+        l->setStyleSheet(QStringLiteral("color: #666666; font-size: 18px;"));
+        return l;
+    };
+    bdDay_->setMinimumWidth(56);
+    bdMonth_->setMinimumWidth(56);
+    bdYear_->setMinimumWidth(80);
+    row->addWidget(bdDay_, 2);
+    row->addWidget(slash());
+    row->addWidget(bdMonth_, 2);
+    row->addWidget(slash());
+    row->addWidget(bdYear_, 3);
+    return box;
+}
+
+void QuestionnaireSkin::placePhone() {
+    form_ = card(QStringLiteral("formGroup"));
+    auto* column = new QVBoxLayout(form_);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    column->addWidget(captioned(QStringLiteral("Identificação do paciente"), idPatient_));
+    column->addWidget(captioned(QStringLiteral("Sexo"), sex_));
+    column->addWidget(captioned(QStringLiteral("Data de nascimento"), dateFields()));
+    if (!extraFields_.isEmpty()) {
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(12);
+        for (const auto& [caption, field] : extraFields_)
+            pair->addWidget(captioned(caption, field), 1);
+        column->addLayout(pair);
+    }
+
+    auto* content = scrollContainer_->setContentLayout<QVBoxLayout>();
+    content->setContentsMargins(12, 12, 12, 24);
+    content->setSpacing(12);
+    content->addWidget(form_);
+    content->addWidget(btnStart_);
+    content->addWidget(quizPart_);
+    content->addStretch(1);
+
+    auto* scroller = new PageScroller(this);
+    platform::KineticScroller::enable(scroller);
+    auto* inner = scroller->setContentLayout<QVBoxLayout>();
+    inner->setContentsMargins(12, 12, 12, 24);
+    inner->addWidget(evaluationGroup_);
+    inner->addStretch(1);
+    evaluationContainer_ = scroller;
+    // The phone's row of buttons stacks: a narrow screen has no room for them side by side.
+    evaluationButtons_->setDirection(QBoxLayout::TopToBottom);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scrollContainer_);
+    whole->addWidget(evaluationContainer_);
+    evaluationContainer_->setObjectName(QStringLiteral("evaluationContainer"));
+    states_->showOnlyIn(evaluationContainer_, {Questionnaire::EVALUATION});
+    updateTabOrder();
+}
+
+void QuestionnaireSkin::placeTablet() {
+    inpAge_ = numberField(QStringLiteral("inpAge"), QStringLiteral("--"), QStringLiteral("Idade"), 3);
+    inpAge_->setReadOnly(true);
+    inpAge_->setFocusPolicy(Qt::ClickFocus);
+
+    form_ = card(QStringLiteral("formGroup"));
+    auto* grid = new QGridLayout(form_);
+    grid->setContentsMargins(20, 16, 20, 16);
+    grid->setHorizontalSpacing(20);
+    grid->setVerticalSpacing(12);
+    grid->addWidget(captioned(QStringLiteral("Identificação do paciente"), idPatient_), 0, 0, 1, 3);
+    grid->addWidget(captioned(QStringLiteral("Sexo"), sex_), 0, 3, 1, 2);
+    grid->addWidget(captioned(QStringLiteral("Data de nascimento"), dateFields()), 1, 0, 1, 2);
+    grid->addWidget(captioned(QStringLiteral("Idade"), inpAge_), 1, 2);
+    int column = 3;
+    for (const auto& [caption, field] : extraFields_)
+        grid->addWidget(captioned(caption, field), 1, column++);
+    for (int c = 0; c < 5; ++c)
+        grid->setColumnStretch(c, 1);
+
+    auto* content = scrollContainer_->setContentLayout<QVBoxLayout>();
+    content->setContentsMargins(24, 20, 24, 32);
+    content->setSpacing(16);
+    content->addWidget(form_);
+    auto* start = new QHBoxLayout;
+    start->addStretch(1);
+    start->addWidget(btnStart_);
+    content->addLayout(start);
+    content->addWidget(quizPart_);
+    content->addStretch(1);
+    btnCalculate_->setMinimumWidth(240);
+
+    auto* container = new QWidget(this);
+    auto* row = new QHBoxLayout(container);
+    row->setContentsMargins(24, 20, 24, 24);
+    row->setSpacing(24);
+    auto* picture = new QLabel;
+    picture->setObjectName(QStringLiteral("evaluationPicture"));
+    picture->setPixmap(ComponentPictures::pixmap(QStringLiteral("QuizEvaluation"), QSize(260, 320)));
+    picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    picture->setAccessibleName(QStringLiteral("Ilustração de uma prancheta de avaliação"));
+    row->addWidget(picture, 0, Qt::AlignTop);
+    auto* right = new QVBoxLayout;
+    right->addWidget(evaluationGroup_);
+    right->addStretch(1);
+    row->addLayout(right, 1);
+    evaluationContainer_ = container;
+
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scrollContainer_);
+    whole->addWidget(evaluationContainer_);
+    evaluationContainer_->setObjectName(QStringLiteral("evaluationContainer"));
+    states_->showOnlyIn(evaluationContainer_, {Questionnaire::EVALUATION});
+    updateTabOrder();
+}
+
+void QuestionnaireSkin::bind(Questionnaire* q) {
+    connect(idPatient_, &QLineEdit::textEdited, q, &Questionnaire::setPatientName);
+    connect(sexGroup_, &platform::ChoiceGroup::selectedValueChanged, q,
+            [q](const QVariant& value) { q->setPatientSex(value.toString()); });
+    connect(bdDay_, &platform::TextInput::edited, q, &Questionnaire::onChangedBirthDate);
+    connect(bdMonth_, &platform::TextInput::edited, q, &Questionnaire::onChangedBirthMonth);
+    connect(bdYear_, &platform::TextInput::edited, q, &Questionnaire::onChangedBirthYear);
+    connect(btnStart_, &QAbstractButton::clicked, q, &Questionnaire::startQuiz);
+    connect(btnCalculate_, &QAbstractButton::clicked, q, &Questionnaire::calculate);
+    connect(btnSend_, &QAbstractButton::clicked, q, &Questionnaire::sendEmail);
+    connect(btnMainMenu_, &QAbstractButton::clicked, q, &Questionnaire::goBack);
+    connect(q, &Questionnaire::patientChanged, this, [this, q] { showPatient(q); });
+    connect(q, &Questionnaire::collectionChanged, this, [this, q] { showCollection(q); });
+    connect(q, &Questionnaire::evaluationChanged, this, [this, q] { showEvaluation(q); });
+    connect(q, &Questionnaire::stateChanged, this, [this](const QString& state) {
+        states_->setFadeFrames(fadeFrames);
+        states_->setCurrentState(state);
+    });
+    showPatient(q);
+    showCollection(q);
+    showEvaluation(q);
+    states_->setCurrentState(q->currentState());
+}
+
+void QuestionnaireSkin::showPatient(Questionnaire* q) {
+    const std::pair<platform::TextInput*, QString> texts[] = {
+        {bdDay_, q->birthDateStr()}, {bdMonth_, q->birthMonthStr()}, {bdYear_, q->birthYearStr()}};
+    for (const auto& [field, text] : texts)
+        if (field->text() != text)
+            field->setText(text);
+    if (inpAge_)
+        inpAge_->setText(q->age());
+}
+
+void QuestionnaireSkin::showCollection(Questionnaire* q) {
+    const QList<QuizItem>& items = q->collection();
+    while (quizGroups_.size() > items.size())
+        delete quizGroups_.takeLast();
+    while (quizGroups_.size() < items.size()) {
+        auto* group = new QuizGroup(dataGroup_);
+        dataLayout_->addWidget(group);
+        quizGroups_ << group;
+    }
+    for (qsizetype i = 0; i < items.size(); ++i)
+        quizGroups_[i]->setData(items[i]);
+    updateTabOrder();
+}
+
+void QuestionnaireSkin::showEvaluation(Questionnaire* q) {
+    QVariantList rows;
+    for (const EvaluationRow& row : q->evaluationData())
+        rows << QVariantMap{{QStringLiteral("lbl1"), row.lbl1},
+                            {QStringLiteral("lbl2"), row.lbl2},
+                            {QStringLiteral("lbl3"), row.lbl3}};
+    evaluationList_->setData(rows);
+    lblPatientState_->setText(q->patientState());
+    lblPatientState_->setAccessibleName(QStringLiteral("Resultado: ") + q->patientState());
+}
+
+void QuestionnaireSkin::updateTabOrder() {
+    // Form, then the options item by item, then calculate: the order a clinician fills it in.
+    QList<QWidget*> chain{idPatient_};
+    for (QAbstractButton* row : sex_->findChildren<QAbstractButton*>())
+        chain << row;
+    chain << bdDay_ << bdMonth_ << bdYear_;
+    for (const auto& field : extraFields_)
+        chain << field.second;
+    chain << btnStart_;
+    for (QuizGroup* group : quizGroups_)
+        chain << group->focusChain();
+    chain << btnCalculate_ << btnSend_ << btnMainMenu_;
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
+} // namespace pelmora

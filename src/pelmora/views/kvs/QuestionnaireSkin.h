@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace platform {
+class ChoiceGroup;
+class ListView;
+class PanelStates;
+class TextInput;
+} // namespace platform
+
+namespace pelmora {
+
+class ImageLabel;
+class PageScroller;
+class Questionnaire;
+class QuizGroup;
+
+// What the layouts of both questionnaires provide, and their binding to the questionnaire: the
+// patient form, the start button, the question list with the calculate button, and the
+// evaluation with its send and menu buttons, in the states "start", "quiz" and "evaluation"
+// with fades. The phone and tablet layouts only place the parts (placePhone, placeTablet).
+class QuestionnaireSkin : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int fadeFrames = 8;
+
+    explicit QuestionnaireSkin(QWidget* parent = nullptr);
+    ~QuestionnaireSkin() override;
+
+    // Binds the parts to the questionnaire, both ways, and takes over its state.
+    void bind(Questionnaire* questionnaire);
+
+    platform::PanelStates* panelStates() const { return states_; }
+    PageScroller* scrollContainer() const { return scrollContainer_; }
+    platform::TextInput* idPatient() const { return idPatient_; }
+    QWidget* sex() const { return sex_; }
+    platform::ChoiceGroup* sexGroup() const { return sexGroup_; }
+    platform::TextInput* bdDay() const { return bdDay_; }
+    platform::TextInput* bdMonth() const { return bdMonth_; }
+    platform::TextInput* bdYear() const { return bdYear_; }
+    // The age, read-only; tablets only (nullptr on phones).
+    platform::TextInput* inpAge() const { return inpAge_; }
+    QAbstractButton* btnStart() const { return btnStart_; }
+    QLabel* lblCaption() const { return lblCaption_; }
+    ImageLabel* heading() const { return heading_; }
+    QWidget* dataGroup() const { return dataGroup_; }
+    const QList<QuizGroup*>& quizGroups() const { return quizGroups_; }
+    QAbstractButton* btnCalculate() const { return btnCalculate_; }
+    QWidget* evaluationContainer() const { return evaluationContainer_; }
+    QWidget* evaluationGroup() const { return evaluationGroup_; }
+    QVBoxLayout* evaluationLayout() const { return evaluationLayout_; }
+    platform::ListView* evaluationList() const { return evaluationList_; }
+    QLabel* lblPatientState() const { return lblPatientState_; }
+    QAbstractButton* btnSend() const { return btnSend_; }
+    QAbstractButton* btnMainMenu() const { return btnMainMenu_; }
+    // The row of the evaluation's buttons; further result actions go between send and menu.
+    QHBoxLayout* evaluationButtons() const { return evaluationButtons_; }
+
+protected:
+    // A field of the form with its caption, as the questionnaire adds it (weight, height).
+    void addFormField(const QString& caption, QWidget* field);
+    // A part of the evaluation shown under the verdict (the legend, the attention notice).
+    void addEvaluationPart(QWidget* part);
+    // The title of the question list's heading and the caption above it.
+    void setQuizTexts(const QString& caption, const QString& heading);
+    // Phone: the form in one column, the evaluation scrolling. Tablet: the form and the list use
+    // the width, the evaluation beside a picture.
+    void placePhone();
+    void placeTablet();
+
+    static platform::TextInput* numberField(const QString& name, const QString& hint,
+                                            const QString& accessible, int maxLength, bool decimal = false);
+
+private:
+    void showCollection(Questionnaire* q);
+    void showEvaluation(Questionnaire* q);
+    void showPatient(Questionnaire* q);
+    void updateTabOrder();
+    QWidget* captioned(const QString& caption, QWidget* field);
+    QWidget* dateFields();
+
+    platform::PanelStates* states_;
+    PageScroller* scrollContainer_;
+    QWidget* form_;
+    platform::TextInput* idPatient_;
+    QWidget* sex_;
+    platform::ChoiceGroup* sexGroup_;
+    platform::TextInput* bdDay_;
+    platform::TextInput* bdMonth_;
+    platform::TextInput* bdYear_;
+    platform::TextInput* inpAge_ = nullptr;
+    QList<QPair<QString, QWidget*>> extraFields_;
+    QAbstractButton* btnStart_;
+    QWidget* quizPart_;
+    QLabel* lblCaption_;
+    ImageLabel* heading_;
+    QWidget* dataGroup_;
+    QVBoxLayout* dataLayout_;
+    QList<QuizGroup*> quizGroups_;
+    QAbstractButton* btnCalculate_;
+    QWidget* evaluationContainer_ = nullptr;
+    QWidget* evaluationGroup_;
+    QVBoxLayout* evaluationLayout_;
+    platform::ListView* evaluationList_;
+    QLabel* lblPatientState_;
+    QAbstractButton* btnSend_;
+    QAbstractButton* btnMainMenu_;
+    QHBoxLayout* evaluationButtons_;
+    QList<QWidget*> evaluationParts_;
+};
+
+} // namespace pelmora

@@ -1,0 +1,58 @@
+#include "pelmora/views/kvs/QuizItemRenderer.h"
+
+#include "platform/ChoiceRow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pelmora {
+
+QuizItemRenderer::QuizItemRenderer(QWidget* parent)
+    : QWidget(parent), label_(new QLabel(this)), choice_(new platform::ChoiceRow(QString(), this)) {
+    setObjectName(QStringLiteral("QuizItemRenderer"));
+    setMinimumHeight(minimumRowHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    label_->setObjectName(QStringLiteral("lblOption"));
+    label_->setWordWrap(true);
+    label_->setTextFormat(Qt::PlainText);
+    choice_->setObjectName(QStringLiteral("choice"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 4, 8, 4);
+    row->setSpacing(8);
+    row->addWidget(label_, 1);
+    row->addWidget(choice_, 0, Qt::AlignVCenter);
+}
+
+void QuizItemRenderer::setData(const QuizOption& option, int index) {
+    option_ = option;
+    index_ = index;
+    label_->setText(option.label());
+    const bool information = option.isInformation();
+    label_->setStyleSheet(information ? QStringLiteral("color: #666666; font-style: italic; font-size: 15px;")
+                                      : QStringLiteral("color: #000000; font-size: 16px;"));
+    choice_->setVisible(!information);
+    choice_->setAccessibleName(option.label());
+    const AnswerGroup* group = option.group.get();
+    choice_->setChecked(!information && group && group->selectedIndex() == index);
+    choice_->setEnabled(!group || group->enabled());
+    setCursor(information ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+void QuizItemRenderer::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    // The whole row is the mark's target; a locked (disabled) mark takes no click.
+    if (!isInformation() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        choice_->click();
+}
+
+void QuizItemRenderer::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!isInformation() && choice_->isChecked())
+        painter.fillRect(rect(), QColor(0xE5, 0xF7, 0xFC));
+    painter.setPen(QColor(0xDD, 0xDD, 0xDD));
+    painter.drawLine(rect().bottomLeft(), rect().bottomRight());
+}
+
+} // namespace pelmora
