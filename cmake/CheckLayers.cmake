@@ -1,0 +1,90 @@
+# Build checks of the layers, run as a script:
+#   -DSRC_DIR=<src> -DQT_WIDGETS_DIR=<QtWidgets include dir> -P CheckLayers.cmake
+# 1. src/platform includes no application header ("pelmora/...").
+# 2. Logic headers (src/pelmora/model and the headers at the top of src/pelmora/views, apart from the
+#    shell and screen bases listed below) include no widget header: neither a Qt Widgets header nor
+#    one of ours that includes one, however indirectly.
+
+cmake_policy(SET CMP0057 NEW)
+
+set(problems "")
+
+# 1
+file(GLOB_RECURSE platform_files "${SRC_DIR}/platform/*.h" "${SRC_DIR}/platform/*.cpp")
+foreach(f IN LISTS platform_files)
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"pelmora/")
+    if(lines)
+        list(APPEND problems "${f} (the platform layer knows no application header): ${lines}")
+    endif()
+endforeach()
+
+# 2: every Qt Widgets header name, then our headers that reach one.
+file(GLOB qt_widget_headers RELATIVE "${QT_WIDGETS_DIR}" "${QT_WIDGETS_DIR}/Q*")
+list(FILTER qt_widget_headers EXCLUDE REGEX "\\.h$")
+set(qt_names "")
+foreach(h IN LISTS qt_widget_headers)
+    set(qt_names "${qt_names};${h}")
+endforeach()
+
+file(GLOB_RECURSE our_headers RELATIVE "${SRC_DIR}" "${SRC_DIR}/*.h")
+set(widget_headers "")
+set(includes_of "")
+foreach(h IN LISTS our_headers)
+    file(STRINGS "${SRC_DIR}/${h}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    set(ours "")
+    set(is_widget FALSE)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "#[ \t]*include[ \t]*<(QtWidgets/)?([A-Za-z]+)>")
+            if("${CMAKE_MATCH_2}" IN_LIST qt_names OR CMAKE_MATCH_1)
+                set(is_widget TRUE)
+            endif()
+        elseif(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+            list(APPEND ours "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    if(is_widget)
+        list(APPEND widget_headers "${h}")
+    endif()
+    string(MAKE_C_IDENTIFIER "${h}" key)
+    set(inc_${key} "${ours}")
+endforeach()
+
+# Headers that include a widget header are widget headers too, until nothing changes.
+set(changed TRUE)
+while(changed)
+    set(changed FALSE)
+    foreach(h IN LISTS our_headers)
+        if("${h}" IN_LIST widget_headers)
+            continue()
+        endif()
+        string(MAKE_C_IDENTIFIER "${h}" key)
+        foreach(i IN LISTS inc_${key})
+            if("${i}" IN_LIST widget_headers)
+                list(APPEND widget_headers "${h}")
+                set(changed TRUE)
+                break()
+            endif()
+        endforeach()
+    endforeach()
+endwhile()
+
+# The shell and the screen bases stand at the top of views/ with the logic classes.
+set(widget_classes_in_views MainButton MainNavi PropertiesList SkinnedScreen SectionScreen Welcome OptIn)
+file(GLOB_RECURSE logic_headers RELATIVE "${SRC_DIR}" "${SRC_DIR}/pelmora/model/*.h")
+file(GLOB view_headers RELATIVE "${SRC_DIR}" "${SRC_DIR}/pelmora/views/*.h")
+foreach(h IN LISTS view_headers)
+    get_filename_component(stem "${h}" NAME_WE)
+    if(NOT stem IN_LIST widget_classes_in_views)
+        list(APPEND logic_headers "${h}")
+    endif()
+endforeach()
+foreach(h IN LISTS logic_headers)
+    if("${h}" IN_LIST widget_headers)
+        list(APPEND problems "src/${h} (a logic header must not reach Qt Widgets, keep the widget part into views/<section>/)")
+    endif()
+endforeach()
+
+if(problems)
+    string(REPLACE ";" "\n  " problems "${problems}")
+    message(FATAL_ERROR "Layer check failed:\n  ${problems}")
+endif()
