@@ -35,6 +35,9 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption quitAfterOption(QStringLiteral("quit-after"),
                                              QStringLiteral("Quit after this many milliseconds."),
                                              QStringLiteral("MS"));
+    const QCommandLineOption quitAfterShotOption(
+        QStringLiteral("quit-after-screenshot"),
+        QStringLiteral("Quit as soon as the screenshot is written (exit code 1 when it could not be)."));
     const QCommandLineOption deviceOption(QStringLiteral("device"),
                                           QStringLiteral("Emulate a device: phone, tablet or WxH@DPI."),
                                           QStringLiteral("DEVICE"));
@@ -47,8 +50,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption firstFrameOption(
         QStringLiteral("quit-on-first-frame"),
         QStringLiteral("Quit once the start-up's first frame is on screen, printing its monotonic time."));
-    for (const auto* option : {&screenshotOption, &quitAfterOption, &deviceOption, &storageOption,
-                               &appDirOption, &firstFrameOption})
+    for (const auto* option : {&screenshotOption, &quitAfterOption, &quitAfterShotOption, &deviceOption,
+                               &storageOption, &appDirOption, &firstFrameOption})
         parser.addOption(*option);
     parser.process(app);
 
@@ -86,11 +89,15 @@ int main(int argc, char* argv[]) {
 
         if (parser.isSet(screenshotOption)) {
             const QString file = parser.value(screenshotOption);
-            QObject::connect(&pelmora, &pelmora::Pelmora::started, stage, [stage, file] {
-                QTimer::singleShot(settleMs, stage, [stage, file] {
+            const bool quitAfterShot = parser.isSet(quitAfterShotOption);
+            QObject::connect(&pelmora, &pelmora::Pelmora::started, stage, [stage, file, quitAfterShot] {
+                QTimer::singleShot(settleMs, stage, [stage, file, quitAfterShot] {
                     QDir().mkpath(QFileInfo(file).absolutePath());
-                    if (!stage->grab().save(file, "PNG"))
+                    const bool saved = stage->grab().save(file, "PNG");
+                    if (!saved)
                         std::fprintf(stderr, "Could not write the screenshot %s\n", qPrintable(file));
+                    if (quitAfterShot)
+                        QApplication::exit(saved ? 0 : 1);
                 });
             });
         }

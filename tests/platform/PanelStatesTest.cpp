@@ -1,6 +1,6 @@
 #include "platform/PanelStates.h"
 
-#include "ManualLoopScope.h"
+#include "support/ManualLoopScope.h"
 #include "platform/Screen.h"
 
 #include <QGraphicsOpacityEffect>
@@ -63,26 +63,26 @@ TEST(PanelStates, AFadeIsSteppedFrameByFrame) {
     EXPECT_DOUBLE_EQ(panel.opacity(panel.continued), 1.0);
     EXPECT_DOUBLE_EQ(panel.opacity(panel.intermittent), 0.0);
     EXPECT_EQ(panel.result->graphicsEffect(), nullptr) << "shown in both states: untouched";
-    scope.loop().stepFrame();
+    scope.loop.stepFrame();
     EXPECT_DOUBLE_EQ(panel.opacity(panel.continued), 0.75);
     EXPECT_DOUBLE_EQ(panel.opacity(panel.intermittent), 0.25);
-    scope.loop().stepFrames(2);
+    scope.loop.stepFrames(2);
     EXPECT_DOUBLE_EQ(panel.opacity(panel.intermittent), 0.75);
     EXPECT_EQ(finished.count(), 0);
-    scope.loop().stepFrame();
+    scope.loop.stepFrame();
     EXPECT_FALSE(panel.states.isFading());
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(panel.continued->isVisible());
     EXPECT_TRUE(panel.intermittent->isVisible());
     EXPECT_EQ(panel.intermittent->graphicsEffect(), nullptr);
-    EXPECT_EQ(scope.loop().tickSubscribers(), 0u);
+    EXPECT_EQ(scope.loop.tickSubscribers(), 0u);
 
     // A change during a fade ends that fade first.
     panel.states.setCurrentState(QStringLiteral("continued"));
-    scope.loop().stepFrame();
+    scope.loop.stepFrame();
     panel.states.setCurrentState(QStringLiteral("empty"));
     EXPECT_EQ(finished.count(), 2);
-    scope.loop().stepFrames(4);
+    scope.loop.stepFrames(4);
     EXPECT_FALSE(panel.continued->isVisible());
     EXPECT_FALSE(panel.intermittent->isVisible());
     EXPECT_FALSE(panel.result->isVisible());

@@ -1,7 +1,7 @@
 #include "platform/ScreenNavigator.h"
 
 #include "platform/ActionBar.h"
-#include "platform/ManualLoopScope.h"
+#include "support/ManualLoopScope.h"
 #include "platform/NoTransitionEffect.h"
 #include "platform/QtPrinters.h"
 #include "platform/Screen.h"
@@ -139,30 +139,30 @@ TEST_F(ScreenNavigatorTest, SlideRunsOnFrameTicksAndActivatesAtItsEnd) {
     EXPECT_TRUE(nav.isTransitioning());
     EXPECT_EQ(log.last(), QStringLiteral("-a"));
 
-    scope.loop().advance(150);
-    scope.loop().stepFrame();
+    scope.loop.advance(150);
+    scope.loop.stepFrame();
     // Half way: the new screen is still partly off to the right, the old one partly to the left.
     EXPECT_GT(b->x(), 0);
     EXPECT_LT(b->x(), nav.width());
     EXPECT_LT(a->x(), 0);
     EXPECT_FALSE(b->isActive());
 
-    scope.loop().advance(200);
-    scope.loop().stepFrame();
+    scope.loop.advance(200);
+    scope.loop.stepFrame();
     EXPECT_FALSE(nav.isTransitioning());
     EXPECT_EQ(b->x(), 0);
     EXPECT_TRUE(b->isActive());
     EXPECT_FALSE(a->isVisible());
-    EXPECT_EQ(scope.loop().tickSubscribers(), 0u);
+    EXPECT_EQ(scope.loop.tickSubscribers(), 0u);
 
     // Going back slides the other way: the leaving screen moves off to the right.
     nav.popScreen(&slide);
-    scope.loop().advance(100);
-    scope.loop().stepFrame();
+    scope.loop.advance(100);
+    scope.loop.stepFrame();
     EXPECT_GT(b->x(), 0);
     EXPECT_LT(a->x(), 0);
-    scope.loop().advance(300);
-    scope.loop().stepFrame();
+    scope.loop.advance(300);
+    scope.loop.stepFrame();
     EXPECT_EQ(a->x(), 0);
     EXPECT_TRUE(a->isActive());
 }
@@ -176,7 +176,7 @@ TEST_F(ScreenNavigatorTest, AnOperationDuringASlideFinishesItFirst) {
     EXPECT_EQ(log, (QStringList{QStringLiteral("+a"), QStringLiteral("-a"), QStringLiteral("+b"),
                                 QStringLiteral("-b"), QStringLiteral("+a")}));
     EXPECT_EQ(nav.activeScreen()->objectName(), QStringLiteral("a"));
-    EXPECT_EQ(scope.loop().tickSubscribers(), 0u);
+    EXPECT_EQ(scope.loop.tickSubscribers(), 0u);
 }
 
 TEST_F(ScreenNavigatorTest, AnInactiveNavigatorHoldsItsScreenInactive) {
@@ -198,11 +198,11 @@ TEST_F(ScreenNavigatorTest, AScreenDeletedWhileItSlidesLeavesTheNavigatorSound) 
         nav.pushScreen(a, &instant);
         Screen* b = make("b");
         nav.pushScreen(b, &slide);
-        scope.loop().advance(100);
-        scope.loop().stepFrame();
+        scope.loop.advance(100);
+        scope.loop.stepFrame();
         delete (deleteIncoming ? b : a);
-        scope.loop().advance(400);
-        scope.loop().stepFrame();
+        scope.loop.advance(400);
+        scope.loop.stepFrame();
         EXPECT_FALSE(nav.isTransitioning());
         ASSERT_EQ(nav.length(), 1);
         Screen* survivor = deleteIncoming ? a : b;
@@ -259,10 +259,10 @@ TEST_F(ScreenNavigatorTest, ASlideStartedWhileTheLastOneEndsIsFinishedBeforeTheN
     EXPECT_FALSE(b->isActive());
     EXPECT_EQ(log, (QStringList{QStringLiteral("+a"), QStringLiteral("-a"), QStringLiteral("+x"),
                                 QStringLiteral("-x")}));
-    scope.loop().advance(1000);
-    scope.loop().stepFrame();
+    scope.loop.advance(1000);
+    scope.loop.stepFrame();
     EXPECT_FALSE(nav.isTransitioning());
     EXPECT_TRUE(b->isActive());
     EXPECT_EQ(log.last(), QStringLiteral("+b"));
-    EXPECT_EQ(scope.loop().tickSubscribers(), 0u);
+    EXPECT_EQ(scope.loop.tickSubscribers(), 0u);
 }

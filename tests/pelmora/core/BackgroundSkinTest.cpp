@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "pelmora/views/MainButton.h"
 #include "pelmora/views/skins/Background.h"
 #include "platform/ActionBar.h"

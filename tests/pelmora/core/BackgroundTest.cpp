@@ -1,6 +1,6 @@
 #include "pelmora/views/skins/Background.h"
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "pelmora/util/Images.h"
 
 #include <cmath>

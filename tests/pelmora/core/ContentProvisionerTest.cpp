@@ -1,6 +1,6 @@
 #include "pelmora/control/ContentProvisioner.h"
 
-#include "ManualLoopScope.h"
+#include "support/ManualLoopScope.h"
 #include "support/RecordingNotification.h"
 
 #include <QDir>

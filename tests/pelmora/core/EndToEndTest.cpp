@@ -48,8 +48,9 @@ TEST(EndToEnd, TheExecutableShowsTheMainMenuOnPhoneAndTablet) {
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, {QStringLiteral("--device"), QString::fromUtf8(c.device),
                                 QStringLiteral("--storage"), storage.path(), QStringLiteral("--screenshot"),
-                                shot, QStringLiteral("--quit-after"), QStringLiteral("2500")});
-        ASSERT_TRUE(process.waitForFinished(30000)) << "the program did not end by itself";
+                                shot, QStringLiteral("--quit-after-screenshot")});
+        // It quits once the screenshot is written, however slow the machine.
+        ASSERT_TRUE(process.waitForFinished(60000)) << "the program did not end by itself";
         const QByteArray output = process.readAll();
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.constData();
         EXPECT_EQ(process.exitCode(), 0) << output.constData();

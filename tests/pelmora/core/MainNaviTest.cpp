@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "pelmora/views/MainButton.h"
 #include "platform/ActionBar.h"
 #include "platform/Screen.h"

@@ -1,23 +1,3 @@
 #pragma once
-
-#include "trelix/util/ManualRunLoop.h"
-
-namespace pelmora::test {
-
-// Makes a manual run loop current for a test and puts the previous loop back afterwards.
-class ManualLoopScope {
-public:
-    ManualLoopScope() : previous_(trelix::RunLoop::hasCurrent() ? &trelix::RunLoop::current() : nullptr) {
-        loop.install();
-    }
-    ~ManualLoopScope() { trelix::RunLoop::setCurrent(previous_); }
-    ManualLoopScope(const ManualLoopScope&) = delete;
-    ManualLoopScope& operator=(const ManualLoopScope&) = delete;
-
-    trelix::ManualRunLoop loop;
-
-private:
-    trelix::RunLoop* previous_;
-};
-
-} // namespace pelmora::test
+// Moved to the shared test support.
+#include "support/ManualLoopScope.h"

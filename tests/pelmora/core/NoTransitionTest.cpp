@@ -1,6 +1,6 @@
 #include "pelmora/control/NoTransition.h"
 
-#include "ManualLoopScope.h"
+#include "support/ManualLoopScope.h"
 #include "platform/ActionBar.h"
 #include "platform/Screen.h"
 #include "platform/ScreenNavigator.h"

@@ -1,5 +1,5 @@
 #include "FakeQueryRunner.h"
-#include "ManualLoopScope.h"
+#include "support/ManualLoopScope.h"
 #include "pelmora/Pelmora.h"
 #include "pelmora/control/ContentProvisioner.h"
 #include "pelmora/control/DatabaseHandle.h"

@@ -1,7 +1,7 @@
 #include "LoopbackHttpServer.h"
 #include "pelmora/BuildConfig.h"
 #include "pelmora/control/NoTransition.h"
-#include "pelmora/core/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "pelmora/views/FirstEntry.h"
 #include "pelmora/views/OptIn.h"
 #include "pelmora/views/Welcome.h"

@@ -3,7 +3,7 @@
 #include "pelmora/control/DatabaseHandle.h"
 #include "pelmora/control/SQLiteQueryRunner.h"
 #include "pelmora/core/FakeQueryRunner.h"
-#include "pelmora/core/ManualLoopScope.h"
+#include "support/ManualLoopScope.h"
 
 #include <QObject>
 #include <QTemporaryDir>

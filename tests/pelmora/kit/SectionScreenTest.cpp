@@ -1,6 +1,6 @@
 #include "pelmora/views/SectionScreen.h"
 
-#include "pelmora/core/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "pelmora/util/Color.h"
 #include "pelmora/views/skins/ActionbarSkin.h"
 #include "platform/ActionBar.h"

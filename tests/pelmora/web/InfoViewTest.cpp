@@ -3,7 +3,7 @@
 #include "FakeNativeWebView.h"
 #include "pelmora/BuildConfig.h"
 #include "pelmora/control/WebView.h"
-#include "pelmora/core/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "pelmora/model/InfoHTML.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/views/MainButton.h"

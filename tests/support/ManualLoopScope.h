@@ -2,23 +2,29 @@
 
 #include "trelix/util/ManualRunLoop.h"
 
-namespace platform::test {
+namespace test {
 
-// Makes a manual run loop current for one test and puts the previous loop back afterwards.
+// Makes a manual run loop current for a test and puts the previous loop back afterwards.
 class ManualLoopScope {
 public:
     ManualLoopScope() : previous_(trelix::RunLoop::hasCurrent() ? &trelix::RunLoop::current() : nullptr) {
-        loop_.install();
+        loop.install();
     }
     ~ManualLoopScope() { trelix::RunLoop::setCurrent(previous_); }
     ManualLoopScope(const ManualLoopScope&) = delete;
     ManualLoopScope& operator=(const ManualLoopScope&) = delete;
 
-    trelix::ManualRunLoop& loop() { return loop_; }
+    trelix::ManualRunLoop loop;
 
 private:
-    trelix::ManualRunLoop loop_;
     trelix::RunLoop* previous_;
 };
 
-} // namespace platform::test
+} // namespace test
+
+namespace pelmora::test {
+using ::test::ManualLoopScope;
+}
+namespace platform::test {
+using ::test::ManualLoopScope;
+}
