@@ -14,7 +14,11 @@ public:
     ManualLoopScope(const ManualLoopScope&) = delete;
     ManualLoopScope& operator=(const ManualLoopScope&) = delete;
 
-    trelix::ManualRunLoop loop;
+    // `scope.loop` is the loop; `scope.loop()` gives the same loop, for the older spelling.
+    struct Loop : trelix::ManualRunLoop {
+        trelix::ManualRunLoop& operator()() { return *this; }
+    };
+    Loop loop;
 
 private:
     trelix::RunLoop* previous_;

@@ -1,0 +1,3 @@
+#pragma once
+// Moved to the shared test support.
+#include "support/ManualLoopScope.h"
