@@ -1,6 +1,6 @@
 // The questionnaire screens on real widgets in the application's shell, on a phone and on a
-// tablet: a full KVS through both steps and an EAT-10, each mailed. Each state is also saved as a
-// picture under build/screenshots/quiz.
+// tablet (also turned): a full KVS through both steps and an EAT-10, each mailed. Each state is also saved as
+// a picture under build/screenshots/quiz.
 #include "QuizFixture.h"
 #include "pelmora/core/ShellFixture.h"
 #include "pelmora/model/EATQuestions.h"
@@ -41,7 +41,9 @@ struct Device {
     QSize pixels;
     double dpi;
 };
-const Device kDevices[] = {{"phone", {480, 800}, 240.0}, {"tablet", {1280, 800}, 160.0}};
+// A phone, a tablet and the same tablet turned.
+const Device kDevices[] = {
+    {"phone", {480, 800}, 240.0}, {"tablet", {1280, 800}, 160.0}, {"tablet-portrait", {800, 1280}, 160.0}};
 
 class QuizScreens : public QuizFixture {
 protected:
@@ -164,7 +166,7 @@ TEST_F(QuizScreens, KvsThroughBothStepsAndMailed) {
         QTest::mouseClick(skin->sex()->findChild<platform::ChoiceRow*>(QStringLiteral("sexFem")),
                           Qt::LeftButton);
         EXPECT_EQ(screen->kvs()->patientSex(), Questionnaire::FEM);
-        shoot(shell, tag + QStringLiteral("-kvs-start"));
+        shoot(shell, QStringLiteral("kvs-start-") + tag);
 
         click(skin, skin->btnStart());
         settle(shell, skin);
@@ -182,7 +184,7 @@ TEST_F(QuizScreens, KvsThroughBothStepsAndMailed) {
         const char* screening[] = {"2", "3", "2", "2", "0", "0"};
         for (int i = 0; i < 6; ++i)
             tap(skin, i, QLatin1String(screening[i]));
-        shoot(shell, tag + QStringLiteral("-kvs-quiz"));
+        shoot(shell, QStringLiteral("kvs-quiz-") + tag);
         click(skin, skin->btnCalculate());
         ASSERT_EQ(notifications.alerts().size(), 1u);
         EXPECT_TRUE(notifications.alerts()[0].second.startsWith(QStringLiteral("Seu escore: 9 pontos.\n")));
@@ -206,7 +208,8 @@ TEST_F(QuizScreens, KvsThroughBothStepsAndMailed) {
         const char* assessment[] = {"1", "1", "0", "2", "0.5", "1", "0.5", "1", "0", "0", "1", "0"};
         for (int i = 0; i < 12; ++i)
             tap(skin, 6 + i, QLatin1String(assessment[i]));
-        shoot(shell, tag + QStringLiteral("-kvs-quiz-step2"));
+        scrollTo(skin, skin->quizGroups()[10]);
+        shoot(shell, QStringLiteral("kvs-quiz-step2-") + tag);
         click(skin, skin->btnCalculate());
         settle(shell, skin);
         EXPECT_TRUE(notifications.alerts().empty());
@@ -224,7 +227,7 @@ TEST_F(QuizScreens, KvsThroughBothStepsAndMailed) {
         ASSERT_NE(screen->btnBack(), nullptr);
         EXPECT_EQ(shell.navigator()->actionBar()->findChild<QToolButton*>(QStringLiteral("btnBack")),
                   screen->btnBack());
-        shoot(shell, tag + QStringLiteral("-kvs-evaluation"));
+        shoot(shell, QStringLiteral("kvs-evaluation-") + tag);
 
         click(skin, skin->btnSend());
         ASSERT_EQ(notifications.mails().size(), 1u);
@@ -288,7 +291,7 @@ TEST_F(QuizScreens, KvsScreeningOfTwelveEndsWithTheLegendHidden) {
     EXPECT_EQ(lineAfter(b, QStringLiteral("Peso:")), QStringLiteral("--kg"));
     EXPECT_EQ(lineAfter(b, QStringLiteral("Data Nasc.:")), QStringLiteral("//"));
     EXPECT_EQ(lineAfter(b, QStringLiteral("Identificação do Paciente:")), QStringLiteral("--"));
-    shoot(shell, QStringLiteral("phone-kvs-evaluation-normal"));
+    shoot(shell, QStringLiteral("kvs-evaluation-normal-phone"));
 }
 
 TEST_F(QuizScreens, EatTenItemsWithTheAttentionNoticePlacedAndRemoved) {
@@ -311,7 +314,7 @@ TEST_F(QuizScreens, EatTenItemsWithTheAttentionNoticePlacedAndRemoved) {
         typeInto(skin->bdDay(), QStringLiteral("1"));
         typeInto(skin->bdMonth(), QStringLiteral("1"));
         typeInto(skin->bdYear(), QStringLiteral("1990"));
-        shoot(shell, tag + QStringLiteral("-eat-start"));
+        shoot(shell, QStringLiteral("eat-start-") + tag);
         click(skin, skin->btnStart());
         settle(shell, skin);
         EXPECT_EQ(screen->btnBack(), nullptr);
@@ -322,7 +325,7 @@ TEST_F(QuizScreens, EatTenItemsWithTheAttentionNoticePlacedAndRemoved) {
         tap(skin, 0, QStringLiteral("3"));
         for (int i = 1; i < 10; ++i)
             tap(skin, i, QStringLiteral("0"));
-        shoot(shell, tag + QStringLiteral("-eat-quiz"));
+        shoot(shell, QStringLiteral("eat-quiz-") + tag);
         click(skin, skin->btnCalculate());
         settle(shell, skin);
         EXPECT_EQ(screen->currentState(), Questionnaire::EVALUATION);
@@ -331,7 +334,7 @@ TEST_F(QuizScreens, EatTenItemsWithTheAttentionNoticePlacedAndRemoved) {
         EXPECT_EQ(skin->evaluationLayout()->indexOf(skin->lblAttention()), EATSkin::attentionPosition);
         EXPECT_TRUE(skin->lblAttention()->isVisible());
         ASSERT_NE(screen->btnBack(), nullptr);
-        shoot(shell, tag + QStringLiteral("-eat-evaluation"));
+        shoot(shell, QStringLiteral("eat-evaluation-") + tag);
 
         click(skin, skin->btnSend());
         ASSERT_EQ(notifications.mails().size(), 1u);
@@ -358,7 +361,7 @@ TEST_F(QuizScreens, EatTenItemsWithTheAttentionNoticePlacedAndRemoved) {
             EXPECT_EQ(skin->evaluationLayout()->indexOf(skin->lblAttention()), -1);
             EXPECT_FALSE(skin->lblAttention()->isVisible());
         }
-        shoot(shell, tag + QStringLiteral("-eat-evaluation-low"));
+        shoot(shell, QStringLiteral("eat-evaluation-low-") + tag);
     }
 }
 
