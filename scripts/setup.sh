@@ -8,6 +8,8 @@ packages=(
     libsqlite3-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    desktop-file-utils appstream dpkg-dev file
+    poppler-utils
 )
 
 missing=()

@@ -19,14 +19,20 @@ QString& appOverride() {
     return dir;
 }
 
-QString defaultAppDir() {
-    // Next to the build tree's assets/ when running from the build, else the installed share/pelmora.
+} // namespace
+
+QString AppPaths::appDirFor(const QString& executableDir) {
+    // An installed program (bin/ beside share/pelmora) reads its own copy wherever it was moved,
+    // even while the build tree it came from still exists.
+    const QString installed =
+        QDir::cleanPath(QDir(executableDir).absoluteFilePath(QStringLiteral("../share/pelmora")));
+    if (QFileInfo(QDir(installed).absoluteFilePath(QStringLiteral("assets"))).isDir())
+        return installed;
     const QFileInfo built(QString::fromUtf8(BuildConfig::buildAssetsDir));
     if (built.isDir())
         return built.absolutePath();
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/pelmora"));
+    return installed;
 }
-} // namespace
 
 QString AppPaths::storageDir() {
     QString dir = storageOverride();
@@ -42,7 +48,8 @@ void AppPaths::setStorageDir(const QString& dir) {
 
 QString AppPaths::appDir() {
     const QString dir = appOverride();
-    return QDir::cleanPath(QDir(dir.isEmpty() ? defaultAppDir() : dir).absolutePath());
+    return QDir::cleanPath(
+        QDir(dir.isEmpty() ? appDirFor(QCoreApplication::applicationDirPath()) : dir).absolutePath());
 }
 
 void AppPaths::setAppDir(const QString& dir) {

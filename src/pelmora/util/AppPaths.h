@@ -17,6 +17,9 @@ public:
     // The read-only application directory; the build tree's or the installed one unless overridden.
     static QString appDir();
     static void setAppDir(const QString& dir);
+    // The default application directory of a program in executableDir: ../share/pelmora when that
+    // holds assets/ (an installed program), else the build tree's.
+    static QString appDirFor(const QString& executableDir);
 
     // Full native path of a file in the storage directory.
     static QString storageFile(const QString& name);
