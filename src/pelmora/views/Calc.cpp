@@ -641,7 +641,7 @@ MailContent Calc::composeEmail() const {
 
 void Calc::sendEmail() const {
     const MailContent mail = composeEmail();
-    qCDebug(lcCalcEmail).noquote() << "email: " + mail.body;
+    qCDebug(lcCalcEmail).noquote() << QStringLiteral("email: ") + mail.body;
     NotificationInterface().sendMail(mail.subject, mail.body);
 }
 

@@ -1,5 +1,7 @@
 #include "pelmora/views/components/BusyIndicator.h"
 
+#include "pelmora/util/Color.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "platform/BusySpinner.h"
 
 #include <QEvent>
@@ -23,7 +25,7 @@ BusyIndicator::BusyIndicator(QWidget* parent)
     setAccessibleName(QStringLiteral("Aguarde"));
     card_->setObjectName(QStringLiteral("busyCard"));
     card_->setAttribute(Qt::WA_StyledBackground);
-    card_->setStyleSheet(QStringLiteral("#busyCard { background: #045090; border-radius: 12px; }"));
+    card_->setStyleSheet(FormStyle::panel(QStringLiteral("busyCard"), Color::DARK_BLUE, 12));
     spinner_->setColor(QColor(0xFF, 0xFF, 0xFF));
     spinner_->setFixedSize(spinnerSide, spinnerSide);
     caption_->setObjectName(QStringLiteral("busyCaption"));
@@ -33,11 +35,7 @@ BusyIndicator::BusyIndicator(QWidget* parent)
     cancel_->setAccessibleName(QStringLiteral("Cancelar"));
     cancel_->setCursor(Qt::PointingHandCursor);
     cancel_->setMinimumHeight(44);
-    cancel_->setStyleSheet(
-        QStringLiteral("QPushButton { background: #FFFFFF; color: #045090; border: none; border-radius: 8px; "
-                       "font-size: 16px; font-weight: bold; padding: 0 24px; }"
-                       "QPushButton:pressed { background: #E6F7FD; }"
-                       "QPushButton:focus { border: 2px solid #03385F; }"));
+    cancel_->setStyleSheet(FormStyle::lightButton(16, 24));
     cancel_->hide();
     connect(cancel_, &QPushButton::clicked, this, &BusyIndicator::cancelRequested);
 

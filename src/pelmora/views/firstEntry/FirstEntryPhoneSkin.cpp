@@ -2,6 +2,7 @@
 
 #include "pelmora/util/Color.h"
 #include "pelmora/views/components/ComponentPictures.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/PageScroller.h"
 
 #include <QIcon>
@@ -16,13 +17,8 @@ QPushButton* button(const QString& text, bool primary) {
     auto* b = new QPushButton(text);
     b->setMinimumHeight(48);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(primary
-                         ? QStringLiteral("QPushButton { background: #045090; color: #FFFFFF; border: none; "
-                                          "border-radius: 8px; font-size: 18px; font-weight: bold; }"
-                                          "QPushButton:pressed { background: #00ACD9; }")
-                         : QStringLiteral("QPushButton { background: transparent; color: %1; border: none; "
-                                          "font-size: 16px; text-decoration: underline; }")
-                               .arg(Color::css(Color::TEXT_ON_LIGHT_BLUE)));
+    b->setStyleSheet(primary ? FormStyle::primaryButton(18)
+                             : FormStyle::linkButton(Color::TEXT_ON_LIGHT_BLUE, 16));
     return b;
 }
 } // namespace
@@ -35,7 +31,7 @@ FirstEntryPhoneSkin::FirstEntryPhoneSkin(QWidget* parent) : FirstEntrySkin(paren
     auto* title = new QLabel(QStringLiteral("Cadastro do profissional de saúde"));
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("color: #045090; font-size: 20px; font-weight: bold;"));
+    title->setStyleSheet(FormStyle::title(20));
     column->addWidget(title);
     column->addWidget(formFields());
     auto* send = button(QStringLiteral("Enviar"), true);

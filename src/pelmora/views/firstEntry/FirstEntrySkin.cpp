@@ -4,6 +4,7 @@
 #include "pelmora/views/FirstEntry.h"
 #include "pelmora/views/components/BusyIndicator.h"
 #include "pelmora/views/components/DropDownButton.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/PageScroller.h"
 
 #include <QAbstractButton>
@@ -22,9 +23,7 @@ QLineEdit* field(const QString& name, const QString& prompt, QWidget* parent) {
     edit->setAccessibleName(prompt);
     // As tall and as square as the drop-down fields beside them, so the rows line up.
     edit->setFixedHeight(DropDownButton::fixedHeight);
-    edit->setStyleSheet(
-        QStringLiteral("QLineEdit { background: #FFFFFF; border: 1px solid #AAAAAA; padding: 0 12px; "
-                       "font-size: 16px; }"));
+    edit->setStyleSheet(FormStyle::textField(16));
     // Colours through the palette: a style sheet colour would also fade the prompt to half.
     QPalette colours = edit->palette();
     colours.setColor(QPalette::Text, Qt::black);
@@ -45,7 +44,7 @@ FirstEntrySkin::FirstEntrySkin(QWidget* parent)
       dropDownStates_(new DropDownButton(fields_)), dropDownRegistrationTypes_(new DropDownButton(fields_)) {
     fill_->setObjectName(QStringLiteral("fill"));
     fill_->setAttribute(Qt::WA_StyledBackground);
-    fill_->setStyleSheet(QStringLiteral("#fill { background: #EEEEEE; }"));
+    fill_->setStyleSheet(FormStyle::panel(QStringLiteral("fill"), Color::FILL_GREY, 0));
     background_->setObjectName(QStringLiteral("background"));
     inpEmail_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     dropDownStates_->setObjectName(QStringLiteral("dropDownStates"));

@@ -1,6 +1,7 @@
 #include "pelmora/views/firstEntry/FirstEntryTabletSkin.h"
 
 #include "pelmora/views/components/ComponentPictures.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/ImageButton.h"
 #include "pelmora/views/components/PageScroller.h"
 
@@ -31,7 +32,7 @@ FirstEntryTabletSkin::FirstEntryTabletSkin(QWidget* parent) : FirstEntrySkin(par
     auto* title = new QLabel(QStringLiteral("Cadastro do profissional de saúde"));
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("color: #045090; font-size: 24px; font-weight: bold;"));
+    title->setStyleSheet(FormStyle::title(24));
     column->addWidget(title);
     column->addWidget(formFields());
     auto* buttons = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "pelmora/views/optin/OptInSkin.h"
 
 #include "pelmora/views/components/ComponentPictures.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/TextArea.h"
 
 #include <QIcon>
@@ -15,7 +16,7 @@ OptInSkin::OptInSkin(QWidget* parent)
       button_(new QPushButton(QStringLiteral("Aceito"))) {
     background_->setObjectName(QStringLiteral("background"));
     textPanel_->setObjectName(QStringLiteral("textPanel"));
-    textPanel_->setStyleSheet(QStringLiteral("#textPanel { background: #FFFFFF; border-radius: 10px; }"));
+    textPanel_->setStyleSheet(FormStyle::panel(QStringLiteral("textPanel"), 0xFFFFFF, 10));
     auto* panel = new QVBoxLayout(textPanel_);
     panel->setContentsMargins(18, 14, 18, 8);
     panel->addWidget(lbl_);
@@ -33,10 +34,7 @@ OptInSkin::OptInSkin(QWidget* parent)
     button_->setMinimumHeight(48);
     button_->setIcon(QIcon(ComponentPictures::pixmap(QStringLiteral("CheckMarkWhite"), QSize(28, 28))));
     button_->setIconSize(QSize(28, 28));
-    button_->setStyleSheet(
-        QStringLiteral("QPushButton { background: #045090; color: #FFFFFF; border: none; "
-                       "border-radius: 8px; font-size: 18px; font-weight: bold; padding: 0 28px; }"
-                       "QPushButton:pressed { background: #00ACD9; }"));
+    button_->setStyleSheet(FormStyle::primaryButton(18, 28));
 }
 
 } // namespace pelmora

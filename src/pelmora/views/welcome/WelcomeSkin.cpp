@@ -1,5 +1,6 @@
 #include "pelmora/views/welcome/WelcomeSkin.h"
 
+#include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/TextArea.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ WelcomeSkin::WelcomeSkin(QWidget* parent)
     background_->setObjectName(QStringLiteral("background"));
     textBox_->setObjectName(QStringLiteral("textBox"));
     textBox_->setAttribute(Qt::WA_StyledBackground);
-    textBox_->setStyleSheet(QStringLiteral("#textBox { background: #FFFFFF; border-radius: 10px; }"));
+    textBox_->setStyleSheet(FormStyle::panel(QStringLiteral("textBox"), 0xFFFFFF, 10));
     auto* box = new QVBoxLayout(textBox_);
     box->setContentsMargins(18, 14, 18, 10);
     box->addWidget(lbl_);
@@ -27,15 +28,12 @@ WelcomeSkin::WelcomeSkin(QWidget* parent)
     lbl2_->setObjectName(QStringLiteral("lbl2"));
     lbl2_->setText(QStringLiteral("Bem-vindo!"));
     lbl2_->setAlignment(Qt::AlignCenter);
-    lbl2_->setStyleSheet(QStringLiteral("color: #045090; font-size: 26px; font-weight: bold;"));
+    lbl2_->setStyleSheet(FormStyle::title(26));
     button_->setObjectName(QStringLiteral("btnEnter"));
     button_->setAccessibleName(QStringLiteral("Entrar"));
     button_->setCursor(Qt::PointingHandCursor);
     button_->setMinimumHeight(48);
-    button_->setStyleSheet(
-        QStringLiteral("QPushButton { background: #045090; color: #FFFFFF; border: none; "
-                       "border-radius: 8px; font-size: 18px; font-weight: bold; padding: 0 32px; }"
-                       "QPushButton:pressed { background: #00ACD9; }"));
+    button_->setStyleSheet(FormStyle::primaryButton(18, 32));
 }
 
 } // namespace pelmora

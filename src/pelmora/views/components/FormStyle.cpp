@@ -1,0 +1,50 @@
+#include "pelmora/views/components/FormStyle.h"
+
+#include "pelmora/util/Color.h"
+#include "platform/FocusRing.h"
+
+namespace pelmora {
+
+QString FormStyle::primaryButton(int fontPx, int sidePaddingPx) {
+    return QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; "
+                          "font-size: %3px; font-weight: bold; padding: 0 %4px; }"
+                          "QPushButton:pressed { background: %5; }")
+               .arg(Color::css(Color::DARK_BLUE), Color::css(0xFFFFFF), QString::number(fontPx),
+                    QString::number(sidePaddingPx), Color::css(Color::BLUE)) +
+           platform::FocusRing::rule(QStringLiteral("QPushButton"));
+}
+
+QString FormStyle::lightButton(int fontPx, int sidePaddingPx) {
+    return QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; "
+                          "font-size: %3px; font-weight: bold; padding: 0 %4px; }"
+                          "QPushButton:pressed { background: #E6F7FD; }")
+               .arg(Color::css(0xFFFFFF), Color::css(Color::DARK_BLUE), QString::number(fontPx),
+                    QString::number(sidePaddingPx)) +
+           platform::FocusRing::rule(QStringLiteral("QPushButton"));
+}
+
+QString FormStyle::linkButton(unsigned rgb, int fontPx) {
+    return QStringLiteral("QPushButton { background: transparent; color: %1; border: none; font-size: %2px; "
+                          "text-decoration: underline; }")
+               .arg(Color::css(rgb), QString::number(fontPx)) +
+           platform::FocusRing::rule(QStringLiteral("QPushButton"));
+}
+
+QString FormStyle::textField(int fontPx) {
+    return QStringLiteral(
+               "QLineEdit { background: %1; border: 1px solid %2; padding: 0 12px; font-size: %3px; }")
+               .arg(Color::css(0xFFFFFF), Color::css(Color::STROKE_DARKER_GREY), QString::number(fontPx)) +
+           platform::FocusRing::rule(QStringLiteral("QLineEdit"));
+}
+
+QString FormStyle::title(int fontPx) {
+    return QStringLiteral("color: %1; font-size: %2px; font-weight: bold;")
+        .arg(Color::css(Color::DARK_BLUE), QString::number(fontPx));
+}
+
+QString FormStyle::panel(const QString& objectName, unsigned rgb, int radiusPx) {
+    return QStringLiteral("#%1 { background: %2; border-radius: %3px; }")
+        .arg(objectName, Color::css(rgb), QString::number(radiusPx));
+}
+
+} // namespace pelmora
