@@ -5,8 +5,10 @@
 namespace platform {
 
 ChoiceRow::ChoiceRow(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
-    // The group decides what stays checked; rows under one parent must not exclude each other.
-    setAutoExclusive(false);
+    // A row lives in its ChoiceGroup's button group, which alone decides what stays checked (Qt
+    // applies no auto-exclusivity to grouped buttons, so two groups under one parent stay apart).
+    // Auto-exclusivity stays on because it is what tells screen readers this is a radio button.
+    setAutoExclusive(true);
     setAccessibleName(caption);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 
 #include "platform/ChoiceRow.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -74,4 +75,30 @@ TEST(ChoiceGroup, TheProgramSetsAndClearsAndADeletedRowLeaves) {
     delete form.female;
     EXPECT_EQ(form.group.count(), 1);
     EXPECT_FALSE(form.group.selectedValue().isValid());
+}
+
+TEST(ChoiceGroup, RowsAreRadioButtonsToScreenReadersAndTwoGroupsUnderOneParentStayApart) {
+    Form form;
+    ChoiceRow* yes = new ChoiceRow(QStringLiteral("Sim"), &form.panel);
+    ChoiceRow* no = new ChoiceRow(QStringLiteral("Não"), &form.panel);
+    form.panel.layout()->addWidget(yes);
+    form.panel.layout()->addWidget(no);
+    yes->show();
+    no->show();
+    ChoiceGroup answer;
+    answer.addChoice(yes, true);
+    answer.addChoice(no, false);
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(form.male);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::RadioButton);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("Masculino"));
+
+    QTest::mouseClick(form.female, Qt::LeftButton);
+    QTest::mouseClick(yes, Qt::LeftButton);
+    EXPECT_TRUE(form.female->isChecked());
+    EXPECT_EQ(form.group.selectedValue(), QVariant(QStringLiteral("F")));
+    EXPECT_EQ(answer.selectedValue(), QVariant(true));
+    form.group.clearSelection();
+    EXPECT_FALSE(form.female->isChecked());
+    EXPECT_TRUE(yes->isChecked());
 }
