@@ -6,6 +6,7 @@
 #include "pelmora/views/info/InfoView.h"
 #include "pelmora/views/kvs/KVSScreen.h"
 #include "pelmora/views/products/ProductsScreen.h"
+#include "pelmora/views/recipes/RecipesScreen.h"
 
 #include <map>
 
@@ -27,7 +28,7 @@ std::map<Section, SectionFactory::Maker>& makers() {
         {Section::Products, [] { return new ProductsScreen(); }},
         {Section::KVS, [] { return new KVSScreen(); }},
         {Section::EAT, [] { return new EATScreen(); }},
-        {Section::Recipes, [] { return emptyScreen(Section::Recipes); }},
+        {Section::Recipes, [] { return new RecipesScreen(); }},
         {Section::Calc, [] { return emptyScreen(Section::Calc); }},
         {Section::Info, [] { return new InfoView(); }},
     };

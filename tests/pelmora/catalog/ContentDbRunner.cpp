@@ -34,6 +34,7 @@ int ContentDbRunner::drain() {
         Waiting next = std::move(queue_.front());
         queue_.pop_front();
         ++n;
+        ++queued;
         if (failNext) {
             failNext = false;
             ++statements;

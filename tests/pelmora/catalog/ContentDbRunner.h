@@ -41,6 +41,8 @@ public:
     // The next statement that runs fails: its handler is not called, its failure handler is.
     bool failNext = false;
     int statements = 0;
+    // Of those, the statements that came through runQuery (the screens' own).
+    int queued = 0;
     std::vector<std::string> ran;
 
 private:

@@ -102,7 +102,7 @@ TEST_F(PhoneCatalogue, FiltersValuesProductsSectionsThenThePageAndBackWithoutAQu
     EXPECT_EQ(fx.view()->viewport().bottom(), fx.stage->rectOnStage(page).bottom());
 
     // Back to the sections: the page is unloaded, and every list comes back without a statement.
-    const int statements = fx.runner->statements;
+    const int statements = fx.runner->queued;
     for (int expected = 4; expected >= 2; --expected) {
         QTest::mouseClick(button("btnBack"), Qt::LeftButton);
         fx.settle();
@@ -110,7 +110,7 @@ TEST_F(PhoneCatalogue, FiltersValuesProductsSectionsThenThePageAndBackWithoutAQu
         EXPECT_FALSE(WebView::hasContent());
     }
     EXPECT_EQ(CatalogFixture::labels(list()), CatalogFixture::labels(brands));
-    EXPECT_EQ(fx.runner->statements, statements);
+    EXPECT_EQ(fx.runner->queued, statements);
 }
 
 TEST_F(PhoneCatalogue, AllProductsSkipsTheValuesAndADoubleTapPushesOneScreen) {

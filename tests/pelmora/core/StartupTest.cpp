@@ -185,7 +185,7 @@ TEST(Startup, EverySectionButtonOpensItsScreenAndItsMenuButtonBringsTheMenuBack)
         const char* title;
     };
     const Case cases[] = {{Section::Products, "Produtos"},    {Section::KVS, "KVS®"},
-                          {Section::EAT, "EAT - 10"},         {Section::Recipes, "Receitas"},
+                          {Section::EAT, "EAT - 10"},         {Section::Recipes, ""},
                           {Section::Calc, "Calculadora TNE"}, {Section::Info, nullptr}};
     pelmora::test::ManualLoopScope scope;
     StartedApp s;

@@ -9,7 +9,8 @@ namespace pelmora {
 PaneBackground::PaneBackground(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("paneBackground"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setPixmap(ComponentPictures::pixmap(QStringLiteral("PaneBackground"), QSize(pictureWidth, pictureHeight)));
+    setPixmap(
+        ComponentPictures::pixmap(QStringLiteral("PaneBackground"), QSize(pictureWidth, pictureHeight)));
     parent->installEventFilter(this);
     lower();
     place();

@@ -24,7 +24,8 @@ ProductDetails::ProductDetails(QWidget* parent)
     setActionBarVisible(false);
     lbl_->setObjectName(QStringLiteral("lbl"));
     lbl_->setWordWrap(true);
-    lbl_->setStyleSheet(QStringLiteral("color: #045090; font-size: 18px; font-weight: bold; padding: 10px 20px 4px 20px;"));
+    lbl_->setStyleSheet(
+        QStringLiteral("color: #045090; font-size: 18px; font-weight: bold; padding: 10px 20px 4px 20px;"));
     imageScrollContainer_->setObjectName(QStringLiteral("imageScrollContainer"));
     htmlImage_->setObjectName(QStringLiteral("htmlImage"));
     htmlImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -8,7 +8,8 @@
 
 namespace pelmora {
 
-ProductsPhoneSkin::ProductsPhoneSkin(QWidget* parent) : QWidget(parent), nav_(new platform::ScreenNavigator(this)) {
+ProductsPhoneSkin::ProductsPhoneSkin(QWidget* parent)
+    : QWidget(parent), nav_(new platform::ScreenNavigator(this)) {
     setObjectName(QStringLiteral("ProductsPhoneSkin"));
     nav_->setObjectName(QStringLiteral("nav"));
     BrowserBar::decorate(nav_, QStringLiteral("info"));

@@ -9,7 +9,8 @@
 
 namespace pelmora {
 
-ProductsViewLeft::ProductsViewLeft(QWidget* parent) : LevelListScreen(QStringLiteral("Produtos"), false, parent) {
+ProductsViewLeft::ProductsViewLeft(QWidget* parent)
+    : LevelListScreen(QStringLiteral("Produtos"), false, parent) {
     setObjectName(QStringLiteral("ProductsViewLeft"));
     list()->setObjectName(QStringLiteral("listProducts"));
     list()->setData(Products::filters());
@@ -21,7 +22,8 @@ void ProductsViewLeft::rowChosen(const QVariant& row) {
         runQuery(choice.sql, [this](const QVariantList& rows) { onLoadedProdutcs(rows); });
     } else if (choice.kind == LevelChoice::Kind::Open) {
         platform::SplitView* split = ProductsTabletSkin::SPLIT_VIEW;
-        auto* right = split ? qobject_cast<ProductsViewRight*>(split->secondNavigator()->activeScreen()) : nullptr;
+        auto* right =
+            split ? qobject_cast<ProductsViewRight*>(split->secondNavigator()->activeScreen()) : nullptr;
         if (right)
             right->loadProduct(choice.value.toInt());
     }

@@ -6,7 +6,8 @@
 
 namespace pelmora {
 
-ProductsViewPhone::ProductsViewPhone(QWidget* parent) : LevelListScreen(QStringLiteral("Produtos"), true, parent) {
+ProductsViewPhone::ProductsViewPhone(QWidget* parent)
+    : LevelListScreen(QStringLiteral("Produtos"), true, parent) {
     setObjectName(QStringLiteral("ProductsViewPhone"));
     list()->setObjectName(QStringLiteral("listProducts"));
     list()->setData(Products::filters());
