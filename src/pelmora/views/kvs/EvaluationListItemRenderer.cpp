@@ -1,5 +1,7 @@
 #include "pelmora/views/kvs/EvaluationListItemRenderer.h"
 
+#include "pelmora/views/components/FormStyle.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -19,7 +21,7 @@ EvaluationListItemRenderer::EvaluationListItemRenderer(QWidget* parent)
     lbl3_->setObjectName(QStringLiteral("lbl3"));
     for (QLabel* l : {lbl1_, lbl2_, lbl3_})
         l->setTextFormat(Qt::PlainText);
-    lbl1_->setStyleSheet(QStringLiteral("color: #045090; font-size: 16px; font-weight: bold;"));
+    lbl1_->setStyleSheet(FormStyle::title(16));
     lbl2_->setStyleSheet(QStringLiteral("color: #666666; font-size: 13px;"));
     lbl3_->setStyleSheet(QStringLiteral("color: #000000; font-size: 18px; font-weight: bold;"));
     lbl3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include "pelmora/util/Color.h"
 #include "pelmora/views/Questionnaire.h"
 #include "pelmora/views/components/ComponentPictures.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/ImageLabel.h"
 #include "pelmora/views/components/PageScroller.h"
 #include "pelmora/views/kvs/EvaluationListItemRenderer.h"
@@ -24,11 +25,12 @@ namespace pelmora {
 
 namespace {
 
-const QString kFieldStyle =
-    QStringLiteral("QLineEdit { background: #FFFFFF; color: #000000; border: 1px solid #AAAAAA; "
-                   "border-radius: 4px; padding: 0 10px; font-size: 16px; }"
-                   "QLineEdit:focus { border: 2px solid #00B9E5; }"
-                   "QLineEdit:read-only { background: #EEEEEE; color: #045090; font-weight: bold; }");
+// The form's text field; the read-only age shows its value as a result, not as an input.
+QString fieldStyle() {
+    return FormStyle::textField(16) +
+           QStringLiteral("QLineEdit:read-only { background: %1; color: %2; font-weight: bold; }")
+               .arg(Color::css(Color::FILL_GREY), Color::css(Color::DARK_BLUE));
+}
 
 QPushButton* button(const QString& name, const QString& text, const QString& accessible, bool primary) {
     auto* b = new QPushButton(text);
@@ -37,17 +39,8 @@ QPushButton* button(const QString& name, const QString& text, const QString& acc
     b->setMinimumHeight(48);
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(true);
-    b->setStyleSheet(primary
-                         ? QStringLiteral("QPushButton { background: #045090; color: #FFFFFF; border: none; "
-                                          "border-radius: 8px; font-size: 17px; font-weight: bold; "
-                                          "padding: 0 20px; }"
-                                          "QPushButton:pressed { background: #00ACD9; }"
-                                          "QPushButton:focus { border: 3px solid #00B9E5; }")
-                         : QStringLiteral("QPushButton { background: #FFFFFF; color: #045090; "
-                                          "border: 2px solid #045090; border-radius: 8px; font-size: 16px; "
-                                          "padding: 0 16px; }"
-                                          "QPushButton:pressed { background: #E5F7FC; }"
-                                          "QPushButton:focus { border: 3px solid #00B9E5; }"));
+    b->setStyleSheet(primary ? FormStyle::primaryButton(17, 20)
+                             : FormStyle::linkButton(Color::DARK_BLUE, 16));
     return b;
 }
 
@@ -55,9 +48,7 @@ QWidget* card(const QString& name) {
     auto* w = new QWidget;
     w->setObjectName(name);
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(
-        QStringLiteral("#%1 { background: #FFFFFF; border: 1px solid #DDDDDD; border-radius: 10px; }")
-            .arg(name));
+    w->setStyleSheet(FormStyle::panel(name, 0xFFFFFF, 10));
     return w;
 }
 
@@ -73,7 +64,7 @@ platform::TextInput* QuestionnaireSkin::numberField(const QString& name, const Q
                                   : platform::TextInput::Restriction::Digits);
     field->setMaxLength(maxLength);
     field->setFixedHeight(44);
-    field->setStyleSheet(kFieldStyle);
+    field->setStyleSheet(fieldStyle());
     return field;
 }
 
@@ -113,7 +104,7 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
     idPatient_->setPlaceholderText(QStringLiteral("Nome ou número do prontuário"));
     idPatient_->setAccessibleName(QStringLiteral("Identificação do paciente"));
     idPatient_->setFixedHeight(44);
-    idPatient_->setStyleSheet(kFieldStyle);
+    idPatient_->setStyleSheet(fieldStyle());
 
     // The sex selector: two rows of one single choice, "Masc" chosen from the start.
     sex_->setObjectName(QStringLiteral("sex"));
@@ -153,7 +144,7 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
     // The evaluation: heading, rows, verdict, then the parts the questionnaire adds, then buttons.
     auto* title = new QLabel(QStringLiteral("Resultado"));
     title->setObjectName(QStringLiteral("lblEvaluationTitle"));
-    title->setStyleSheet(QStringLiteral("color: #045090; font-size: 22px; font-weight: bold;"));
+    title->setStyleSheet(FormStyle::title(22));
     title->setAccessibleName(QStringLiteral("Resultado"));
     evaluationList_->setObjectName(QStringLiteral("evaluationList"));
     evaluationList_->setAccessibleName(QStringLiteral("Pontuação"));

@@ -1,5 +1,6 @@
 #include "pelmora/views/kvs/QuizGroup.h"
 
+#include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/kvs/QuizItemRenderer.h"
 #include "platform/ChoiceGroup.h"
 #include "platform/ChoiceRow.h"
@@ -15,8 +16,7 @@ QuizGroup::QuizGroup(QWidget* parent)
       answersLayout_(new QVBoxLayout(answers_)) {
     setObjectName(QStringLiteral("QuizGroup"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#QuizGroup { background: #FFFFFF; border: 1px solid #DDDDDD; "
-                                 "border-radius: 10px; }"));
+    setStyleSheet(FormStyle::panel(objectName(), 0xFFFFFF, 10));
     lblIndex_->setObjectName(QStringLiteral("lblIndex"));
     lblIndex_->setAlignment(Qt::AlignCenter);
     lblIndex_->setFixedSize(36, 36);
@@ -25,7 +25,7 @@ QuizGroup::QuizGroup(QWidget* parent)
     question_->setObjectName(QStringLiteral("question"));
     question_->setWordWrap(true);
     question_->setTextFormat(Qt::PlainText);
-    question_->setStyleSheet(QStringLiteral("color: #045090; font-size: 17px; font-weight: bold;"));
+    question_->setStyleSheet(FormStyle::title(17));
     answers_->setObjectName(QStringLiteral("answers"));
     answersLayout_->setContentsMargins(0, 0, 0, 0);
     answersLayout_->setSpacing(0);
