@@ -6,17 +6,20 @@
 #include "pelmora/control/SQLiteQueryRunner.h"
 #include "pelmora/control/WebView.h"
 #include "pelmora/model/Collections.h"
+#include "pelmora/model/Query.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/views/MainNavi.h"
 #include "pelmora/views/Shell.h"
 #include "pelmora/views/Welcome.h"
+#include "pelmora/views/popups/Alert.h"
 #include "pelmora/views/skins/BackgroundSkin.h"
 #include "platform/ApplicationLifecycle.h"
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
 #include "platform/StyleName.h"
+#include "trelix/sqlite/SQLiteFileCheck.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -38,6 +41,14 @@ Pelmora*& running() {
 }
 
 std::shared_ptr<QueryRunner> openWithLayer(const QString& path) {
+    // The layer reports a file it cannot open only in its diagnostic block and would make a missing
+    // file anew, empty: the file is checked first, so that such a start says so.
+    const auto verdict =
+        trelix::SQLiteFileCheck::check(QFile::encodeName(path).toStdString(), Query::contentTables());
+    if (!verdict) {
+        qCWarning(lcStartup) << "the content database could not be opened:" << verdict.problem.c_str();
+        return nullptr;
+    }
     try {
         return std::make_shared<SQLiteQueryRunner>(path.toStdString());
     } catch (const std::exception& e) {
@@ -161,8 +172,10 @@ void Pelmora::initDB() {
     TimerUtil::start(QStringLiteral("init db"));
     const QString path = workingCopyPath();
     std::shared_ptr<QueryRunner> runner = opener() ? opener()(path) : openWithLayer(path);
-    if (!runner)
+    if (!runner) {
+        Alert::show(ContentProvisioner::failureTitle(), ContentProvisioner::failureMessage());
         return;
+    }
     handle.attach(std::move(runner));
     TimerUtil::stop(QStringLiteral("db initialized:"));
 }

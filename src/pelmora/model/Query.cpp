@@ -136,4 +136,9 @@ std::string Query::queryRecipeSelected(std::int32_t recipeId) {
            id(recipeId) + " AND fg_ativo = 'S' ORDER BY nm_receita";
 }
 
+std::vector<std::string> Query::contentTables() {
+    return {"tbCategoria",       "tbProduto",     "tbCategoriaProduto", "tbSituacaoClinica",
+            "tbProdutoSituacao", "tbTipoReceita", "tbReceita"};
+}
+
 } // namespace pelmora

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pelmora {
 
@@ -32,6 +33,9 @@ public:
     static std::string getBrandRecipeSelected(std::int32_t recipeCategoryId);
     static std::string getTypeRecipeSelected(std::int32_t recipeCategoryId, std::int32_t recipeTypeId);
     static std::string queryRecipeSelected(std::int32_t recipeId);
+
+    // The tables these queries read; a content database without one of them is not used.
+    static std::vector<std::string> contentTables();
 };
 
 } // namespace pelmora

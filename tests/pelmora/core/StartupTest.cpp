@@ -1,3 +1,4 @@
+#include "ContentFiles.h"
 #include "FakeQueryRunner.h"
 #include "support/ManualLoopScope.h"
 #include "pelmora/Pelmora.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -93,15 +95,14 @@ TEST(Startup, FourPathsThroughProvisioning) {
     const QByteArray shipped = readAll(Pelmora::shippedDatabasePath());
     pelmora::AppPaths::setAppDir({});
     ASSERT_FALSE(shipped.isEmpty()) << "the build tree ships assets/vrk.sqlite";
-    const QByteArray old = QByteArrayLiteral("old working copy");
+    QByteArray old;
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartedApp s;
         if (c.workingCopy) {
-            QFile f(Pelmora::workingCopyPath());
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(old);
+            pelmora::test::ContentFiles::make(Pelmora::workingCopyPath(), QStringLiteral("antiga"), 120);
+            old = readAll(Pelmora::workingCopyPath());
         }
         if (c.flag)
             QSettings(Pelmora::settingsPath(), QSettings::IniFormat)
@@ -211,4 +212,36 @@ TEST(Startup, EverySectionButtonOpensItsScreenAndItsMenuButtonBringsTheMenuBack)
         EXPECT_EQ(Pelmora::NAV->length(), 0);
     }
     EXPECT_EQ(s.openedContents.size(), 1u);
+}
+
+// Opening is refused, with the alert, for a file the database layer cannot open or would make anew.
+TEST(Startup, ADatabaseThatCannotBeOpenedShowsTheAlertAndIsNeverAttached) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> place;
+    };
+    const Case cases[] = {
+        {"a folder in the copy's place", [](const QString& path) { QDir().mkpath(path); }},
+        {"no working copy at all", [](const QString&) {}},
+        {"a copy cut in half",
+         [](const QString& path) {
+             pelmora::test::ContentFiles::make(path, QStringLiteral("antiga"));
+             const QByteArray whole = readAll(path);
+             pelmora::test::ContentFiles::write(path, whole.left(whole.size() / 2));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedApp s;
+        Pelmora::setDatabaseOpener({}); // the real database layer, and no application running
+        c.place(Pelmora::workingCopyPath());
+        Pelmora::initDB();
+        EXPECT_FALSE(DatabaseHandle::shared().isOpen());
+        ASSERT_EQ(s.recorder.alerts().size(), 1u);
+        EXPECT_EQ(s.recorder.alerts()[0].first, pelmora::ContentProvisioner::failureTitle());
+        EXPECT_EQ(s.recorder.alerts()[0].second, pelmora::ContentProvisioner::failureMessage());
+        EXPECT_FALSE(QFileInfo(Pelmora::workingCopyPath()).isFile() &&
+                     readAll(Pelmora::workingCopyPath()).isEmpty())
+            << "no empty database made in the copy's place";
+    }
 }
