@@ -2,6 +2,7 @@
 
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/SectionScreen.h"
+#include "pelmora/views/calc/CalcScreen.h"
 #include "pelmora/views/eat/EATScreen.h"
 #include "pelmora/views/info/InfoView.h"
 #include "pelmora/views/kvs/KVSScreen.h"
@@ -29,7 +30,7 @@ std::map<Section, SectionFactory::Maker>& makers() {
         {Section::KVS, [] { return new KVSScreen(); }},
         {Section::EAT, [] { return new EATScreen(); }},
         {Section::Recipes, [] { return new RecipesScreen(); }},
-        {Section::Calc, [] { return emptyScreen(Section::Calc); }},
+        {Section::Calc, [] { return new CalcScreen(); }},
         {Section::Info, [] { return new InfoView(); }},
     };
     return table;

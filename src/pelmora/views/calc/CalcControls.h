@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class QVBoxLayout;
+
+namespace pelmora {
+
+class DropDownButton;
+
+// The calculator panels' controls, each made with its name, its spoken name and the one look of
+// the calculator: white cards with a blue title, outlined fields and blue buttons.
+class CalcControls {
+public:
+    CalcControls() = delete;
+
+    // A card: a white rounded panel with its title, returning the layout to fill under the title.
+    static QVBoxLayout* card(QWidget* panel, const QString& title);
+    static QLineEdit* field(const QString& name, const QString& spoken, const QString& placeholder);
+    static QPushButton* button(const QString& name, const QString& caption, const QString& spoken = {});
+    static DropDownButton* dropDown(const QString& name, const QString& spoken);
+    // A plain-text value line (never read as markup).
+    static QLabel* value(const QString& name, const QString& spoken = {});
+    // A small caption above a control.
+    static QLabel* caption(const QString& text, QWidget* buddy = nullptr);
+};
+
+} // namespace pelmora

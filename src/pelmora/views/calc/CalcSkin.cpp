@@ -1,0 +1,120 @@
+#include "pelmora/views/calc/CalcSkin.h"
+
+#include "pelmora/Pelmora.h"
+#include "pelmora/views/Calc.h"
+#include "pelmora/views/calc/CalcControls.h"
+#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/calc/CalcStep1.h"
+#include "pelmora/views/calc/CalcStep2.h"
+#include "pelmora/views/calc/CalcStep3.h"
+#include "pelmora/views/calc/ResultStep1.h"
+#include "pelmora/views/calc/ResultStep2.h"
+#include "pelmora/views/calc/ResultStep3.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedLayout>
+
+namespace pelmora {
+
+namespace {
+// A disabled step is drawn faded as well as inactive.
+void showStepEnabled(QWidget* step, bool enabled) {
+    step->setEnabled(enabled);
+    if (enabled) {
+        step->setGraphicsEffect(nullptr);
+    } else if (!step->graphicsEffect()) {
+        auto* fade = new QGraphicsOpacityEffect(step);
+        fade->setOpacity(0.45);
+        step->setGraphicsEffect(fade);
+    }
+}
+} // namespace
+
+CalcSkin::CalcSkin(CalcScreen* host, QWidget* parent) : QWidget(parent), host_(host) {
+    setObjectName(QStringLiteral("calcSkin"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#calcSkin { background: #EEEEEE; }"));
+}
+
+void CalcSkin::build() {
+    pages_ = new QStackedLayout(this);
+    inputPage_ = new QWidget;
+    inputPage_->setObjectName(QStringLiteral("calcState"));
+    resultPage_ = new QWidget;
+    resultPage_->setObjectName(QStringLiteral("result"));
+    pages_->addWidget(inputPage_);
+    pages_->addWidget(resultPage_);
+
+    Calc* calc = host_->calc();
+    calcStep1_ = makeStep1();
+    calcStep2_ = makeStep2();
+    calcStep3_ = new CalcStep3(host_);
+
+    auto* buttons = new QWidget;
+    buttons->setObjectName(QStringLiteral("calcButtons"));
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    btnResults_ = CalcControls::button(QStringLiteral("btnResults"), QStringLiteral("Ver resultados"));
+    btnLayoutMenu_ = CalcControls::button(QStringLiteral("btnLayoutMenu"), QStringLiteral("Menu"),
+                                          QStringLiteral("Menu principal"));
+    row->addWidget(btnResults_, 2);
+    row->addWidget(btnLayoutMenu_, 1);
+    placeSteps(inputPage_, buttons);
+
+    auto* actions = new QWidget;
+    actions->setObjectName(QStringLiteral("resultActions"));
+    resultActions_ = new QHBoxLayout(actions);
+    resultActions_->setContentsMargins(0, 0, 0, 0);
+    btnInfusion_ =
+        CalcControls::button(QStringLiteral("btnInfusion"), QStringLiteral("Velocidade de infusão"),
+                             QStringLiteral("Calcular velocidade de infusão"));
+    btnEmail_ = CalcControls::button(QStringLiteral("btnEmail"), QStringLiteral("Enviar por e-mail"),
+                                     QStringLiteral("Enviar resultado por e-mail"));
+    resultActions_->addWidget(btnInfusion_);
+    resultActions_->addWidget(btnEmail_);
+    resultActions_->addStretch(1);
+    placeActions(resultPage_, actions);
+
+    connect(btnResults_, &QPushButton::clicked, calc, &Calc::showResults);
+    connect(btnLayoutMenu_, &QPushButton::clicked, this, [] { Pelmora::toggleMainMenu(); });
+    connect(btnInfusion_, &QPushButton::clicked, calc,
+            [calc] { calc->setState(QStringLiteral("resultState2")); });
+    connect(btnEmail_, &QPushButton::clicked, calc, &Calc::sendEmail);
+    connect(calc, &Calc::enabledChanged, this, &CalcSkin::showEnabled);
+    showEnabled();
+    setState(calc->currentState());
+}
+
+void CalcSkin::showEnabled() {
+    const Calc* calc = host_->calc();
+    showStepEnabled(calcStep2_, calc->step2Enabled());
+    showStepEnabled(calcStep3_, calc->step3Enabled());
+    // The results of an energy that is no longer valid (after a height edit, say) stay out of reach.
+    btnResults_->setEnabled(calc->step3Enabled());
+}
+
+void CalcSkin::setState(const QString& name) {
+    state_ = name;
+    const bool results = name.startsWith(QStringLiteral("resultState"));
+    if (results && !resultStep1_) {
+        resultStep1_ = makeResult1();
+        placeResult(resultPage_, 1, resultStep1_);
+    }
+    const bool infusion = name == QStringLiteral("resultState2");
+    if (infusion && !resultStep2_) {
+        resultStep2_ = makeResult2();
+        placeResult(resultPage_, 2, resultStep2_);
+        resultStep3_ = makeResult3();
+        placeResult(resultPage_, 3, resultStep3_);
+    }
+    if (resultStep2_) {
+        resultStep2_->setVisible(infusion);
+        resultStep3_->setVisible(infusion);
+    }
+    btnInfusion_->setVisible(name == QStringLiteral("resultState1"));
+    pages_->setCurrentWidget(results ? resultPage_ : inputPage_);
+}
+
+} // namespace pelmora

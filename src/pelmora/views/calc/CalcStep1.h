@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class TabBar;
+}
+
+namespace pelmora {
+
+class CalcScreen;
+class PropertiesList;
+
+// Step 1, patient data: identification, sex, weight and height, the BMI button with the BMI and
+// its class, and the weight list (current or ideal weight). The tablet layout; CalcStep1Phone
+// places the same controls for a phone.
+class CalcStep1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalcStep1(CalcScreen* host, QWidget* parent = nullptr);
+
+    QLineEdit* inpName() const { return inpName_; }
+    platform::TabBar* sex() const { return sex_; }
+    QLineEdit* inpWeight() const { return inpWeight_; }
+    QLineEdit* lblHeight() const { return lblHeight_; }
+    QPushButton* btnIMC() const { return btnIMC_; }
+    QLabel* imc() const { return imc_; }
+    QLabel* imcDescription() const { return imcDescription_; }
+    PropertiesList* listWeight() const { return listWeight_; }
+
+protected:
+    CalcStep1(CalcScreen* host, bool phone, QWidget* parent);
+
+private:
+    void onWeightEdited(const QString& text);
+    void showPatient();
+    void showImc();
+
+    CalcScreen* host_;
+    QLineEdit* inpName_;
+    platform::TabBar* sex_;
+    QLineEdit* inpWeight_;
+    QLineEdit* lblHeight_;
+    QPushButton* btnIMC_;
+    QLabel* imc_;
+    QLabel* imcDescription_;
+    PropertiesList* listWeight_;
+};
+
+} // namespace pelmora

@@ -1,0 +1,7 @@
+#include "pelmora/views/calc/CalcStep1Phone.h"
+
+namespace pelmora {
+
+CalcStep1Phone::CalcStep1Phone(CalcScreen* host, QWidget* parent) : CalcStep1(host, true, parent) {}
+
+} // namespace pelmora

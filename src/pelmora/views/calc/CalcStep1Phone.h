@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pelmora/views/calc/CalcStep1.h"
+
+namespace pelmora {
+
+// Step 1 on a phone: the same controls, weight and height side by side without captions.
+class CalcStep1Phone : public CalcStep1 {
+    Q_OBJECT
+public:
+    explicit CalcStep1Phone(CalcScreen* host, QWidget* parent = nullptr);
+};
+
+} // namespace pelmora

@@ -1,0 +1,110 @@
+#include "pelmora/views/calc/CalcStep2.h"
+
+#include "pelmora/model/Collections.h"
+#include "pelmora/views/Calc.h"
+#include "pelmora/views/PropertiesList.h"
+#include "pelmora/views/calc/CalcControls.h"
+#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/calc/HarrisItemRenderer.h"
+#include "pelmora/views/components/DropDownButton.h"
+#include "platform/TabBar.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+CalcStep2::CalcStep2(CalcScreen* host, QWidget* parent) : CalcStep2(host, false, parent) {}
+
+CalcStep2::CalcStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
+    setObjectName(QStringLiteral("calcStep2"));
+    setAccessibleName(QStringLiteral("Passo 2: necessidade energética"));
+    QVBoxLayout* layout = CalcControls::card(this, QStringLiteral("2. Necessidade energética"));
+
+    formula_ = new platform::TabBar;
+    formula_->setObjectName(QStringLiteral("formula"));
+    formula_->setAccessibleName(QStringLiteral("Método de cálculo da NET"));
+    formula_->setTabs({QStringLiteral("\"Fórmula de Bolso\""), QStringLiteral("Harris Benedict")});
+    formula_->tabButton(0)->setAccessibleName(QStringLiteral("Fórmula de Bolso"));
+
+    btnEnergyBaseFormula_ = CalcControls::dropDown(QStringLiteral("btnEnergyBaseFormula"),
+                                                   QStringLiteral("Calorias por quilograma"));
+    btnCalcNET_ = CalcControls::button(QStringLiteral("btnCalcNET"), QStringLiteral("Calcular NET"),
+                                       QStringLiteral("Calcular NET pela Fórmula de Bolso"));
+    propertiesList_ = new PropertiesList;
+    propertiesList_->setObjectName(QStringLiteral("propertiesList"));
+    propertiesList_->setAccessibleName(QStringLiteral("Dados para Harris Benedict"));
+    propertiesList_->setRowHeight(phone ? 46 : 42);
+    propertiesList_->setItemRenderer([](QWidget* p) { return new HarrisItemRenderer(p); });
+    btnCalcHarris_ = CalcControls::button(QStringLiteral("btnCalcHarris"), QStringLiteral("Calcular NET"),
+                                          QStringLiteral("Calcular NET por Harris Benedict"));
+    netValue_ = CalcControls::value(QStringLiteral("NET_VALUE"), QStringLiteral("NET calculada"));
+    netValue_->setStyleSheet(QStringLiteral("color: #045090; font-size: 16px; font-weight: bold;"));
+
+    layout->addWidget(formula_);
+    layout->addWidget(btnEnergyBaseFormula_);
+    layout->addWidget(btnCalcNET_);
+    layout->addWidget(propertiesList_);
+    layout->addWidget(btnCalcHarris_);
+    layout->addWidget(netValue_);
+    layout->addStretch(1);
+
+    Calc* calc = host_->calc();
+    // The method's name is the caption of the tab in use, from the bar's creation on.
+    calc->setUsedFormula(formula_->selectedText());
+    connect(formula_, &platform::TabBar::selectionChanged, this, [this, calc](int index) {
+        calc->setUsedFormula(formula_->tabText(index));
+        setState(index == 0 ? QStringLiteral("baseFormula") : QStringLiteral("harrisFormula"));
+    });
+    connect(btnEnergyBaseFormula_, &QAbstractButton::clicked, this,
+            [this] { host_->showKCal(btnEnergyBaseFormula_); });
+    connect(btnCalcNET_, &QPushButton::clicked, calc, &Calc::calcNET);
+    connect(btnCalcHarris_, &QPushButton::clicked, calc, &Calc::calcHarris);
+    connect(propertiesList_, &platform::ListView::itemClicked, this,
+            [this](int index) { openHarrisRow(index); });
+    connect(calc, &Calc::harrisValuesChanged, this, &CalcStep2::showHarrisRows);
+    connect(calc, &Calc::selectionsChanged, this, &CalcStep2::showValues);
+    connect(calc, &Calc::netChanged, this, &CalcStep2::showValues);
+    setState(QStringLiteral("baseFormula"));
+    showHarrisRows();
+    showValues();
+}
+
+QString CalcStep2::harrisPickerPosition() const {
+    return QStringLiteral("after");
+}
+
+void CalcStep2::openHarrisRow(int row) {
+    const QList<HarrisRow>& rows = Collections::HARRIS_VALUES();
+    if (row < 0 || row >= rows.size() || rows[row].isHeight())
+        return;
+    host_->showHarrisValues(row, propertiesList_->rendererAt(row), harrisPickerPosition());
+}
+
+void CalcStep2::setState(const QString& state) {
+    state_ = state;
+    const bool base = state == QStringLiteral("baseFormula");
+    btnEnergyBaseFormula_->setVisible(base);
+    btnCalcNET_->setVisible(base);
+    propertiesList_->setVisible(!base);
+    btnCalcHarris_->setVisible(!base);
+}
+
+void CalcStep2::showHarrisRows() {
+    QVariantList rows;
+    for (const HarrisRow& row : Collections::HARRIS_VALUES())
+        rows << QVariantMap{{QStringLiteral("label"), row.label},
+                            {QStringLiteral("display"), row.displayText()},
+                            {QStringLiteral("unit"), row.unitText()},
+                            {QStringLiteral("height"), row.isHeight()}};
+    propertiesList_->setData(rows);
+}
+
+void CalcStep2::showValues() {
+    const CalcSharedState& s = Calc::shared();
+    btnEnergyBaseFormula_->setLabel(s.selectedKCal.label());
+    netValue_->setText(s.NET_VALUE.isEmpty() ? QString() : QStringLiteral("NET: ") + s.NET_VALUE);
+}
+
+} // namespace pelmora

@@ -1,0 +1,75 @@
+#include "pelmora/views/calc/CalcStep3.h"
+
+#include "pelmora/views/Calc.h"
+#include "pelmora/views/calc/CalcControls.h"
+#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/components/DropDownButton.h"
+#include "platform/TabBar.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+CalcStep3::CalcStep3(CalcScreen* host, QWidget* parent) : QWidget(parent), host_(host) {
+    setObjectName(QStringLiteral("calcStep3"));
+    setAccessibleName(QStringLiteral("Passo 3: situação clínica e produto"));
+    QVBoxLayout* layout = CalcControls::card(this, QStringLiteral("3. Situação clínica e produto"));
+
+    formula_ = new platform::TabBar;
+    formula_->setObjectName(QStringLiteral("formula"));
+    formula_->setAccessibleName(QStringLiteral("Escolha do produto"));
+    formula_->setTabs({QStringLiteral("Por situação clínica"), QStringLiteral("Todos os produtos")});
+    btnClinicSituation_ =
+        CalcControls::dropDown(QStringLiteral("btnClinicSituation"), QStringLiteral("Situação clínica"));
+    btnClinicSituationProduct_ = CalcControls::dropDown(QStringLiteral("btnClinicSituationProduct"),
+                                                        QStringLiteral("Produto da situação clínica"));
+    btnProducts_ = CalcControls::dropDown(QStringLiteral("btnProducts"), QStringLiteral("Produto"));
+    situationCaption_ = CalcControls::caption(QStringLiteral("Situação clínica"), btnClinicSituation_);
+    productCaption_ = CalcControls::caption(QStringLiteral("Produto"), btnClinicSituationProduct_);
+    allCaption_ = CalcControls::caption(QStringLiteral("Produto"), btnProducts_);
+
+    layout->addWidget(formula_);
+    layout->addWidget(situationCaption_);
+    layout->addWidget(btnClinicSituation_);
+    layout->addWidget(productCaption_);
+    layout->addWidget(btnClinicSituationProduct_);
+    layout->addWidget(allCaption_);
+    layout->addWidget(btnProducts_);
+    layout->addStretch(1);
+
+    Calc* calc = host_->calc();
+    connect(formula_, &platform::TabBar::selectionChanged, this, [this, calc](int index) {
+        calc->onStep3TabChanged(index);
+        setState(index == 0 ? QStringLiteral("baseFormula") : QStringLiteral("harrisFormula"));
+    });
+    connect(btnClinicSituation_, &QAbstractButton::clicked, this,
+            [this] { host_->showClinicSituations(btnClinicSituation_); });
+    connect(btnClinicSituationProduct_, &QAbstractButton::clicked, this,
+            [this] { host_->showClinicSituationProducts(btnClinicSituationProduct_); });
+    connect(btnProducts_, &QAbstractButton::clicked, this, [this] { host_->showProducts(btnProducts_); });
+    connect(calc, &Calc::selectionsChanged, this, &CalcStep3::showValues);
+    setState(QStringLiteral("baseFormula"));
+    showValues();
+    host_->loadStep3Lists();
+}
+
+void CalcStep3::setState(const QString& state) {
+    state_ = state;
+    const bool situation = state == QStringLiteral("baseFormula");
+    situationCaption_->setVisible(situation);
+    btnClinicSituation_->setVisible(situation);
+    productCaption_->setVisible(situation);
+    btnClinicSituationProduct_->setVisible(situation);
+    allCaption_->setVisible(!situation);
+    btnProducts_->setVisible(!situation);
+}
+
+void CalcStep3::showValues() {
+    const CalcSharedState& s = Calc::shared();
+    btnClinicSituation_->setLabel(s.selectedClinicSituation.label());
+    btnClinicSituationProduct_->setLabel(s.selectedClinicSituationProduct.label());
+    btnProducts_->setLabel(s.selectedProduct.label());
+}
+
+} // namespace pelmora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+class TabBar;
+}
+
+namespace pelmora {
+
+class CalcScreen;
+class DropDownButton;
+
+// Step 3, the product: through its clinical situation ("baseFormula") or among all products
+// ("harrisFormula"). Created, it loads the two lists of the run when either is still missing.
+class CalcStep3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalcStep3(CalcScreen* host, QWidget* parent = nullptr);
+
+    platform::TabBar* formula() const { return formula_; }
+    DropDownButton* btnClinicSituation() const { return btnClinicSituation_; }
+    DropDownButton* btnClinicSituationProduct() const { return btnClinicSituationProduct_; }
+    DropDownButton* btnProducts() const { return btnProducts_; }
+    QString currentState() const { return state_; }
+
+private:
+    void setState(const QString& state);
+    void showValues();
+
+    CalcScreen* host_;
+    platform::TabBar* formula_;
+    DropDownButton* btnClinicSituation_;
+    DropDownButton* btnClinicSituationProduct_;
+    DropDownButton* btnProducts_;
+    QWidget* situationCaption_;
+    QWidget* productCaption_;
+    QWidget* allCaption_;
+    QString state_;
+};
+
+} // namespace pelmora

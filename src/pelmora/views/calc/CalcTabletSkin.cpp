@@ -1,0 +1,123 @@
+#include "pelmora/views/calc/CalcTabletSkin.h"
+
+#include "pelmora/views/calc/CalcStep1.h"
+#include "pelmora/views/calc/CalcStep2.h"
+#include "pelmora/views/calc/CalcStep3.h"
+#include "pelmora/views/calc/ResultStep1.h"
+#include "pelmora/views/calc/ResultStep2.h"
+#include "pelmora/views/calc/ResultStep3.h"
+
+#include <QGridLayout>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+CalcTabletSkin::CalcTabletSkin(CalcScreen* host, QWidget* parent) : CalcSkin(host, parent) {}
+
+CalcStep1* CalcTabletSkin::makeStep1() {
+    return new CalcStep1(host());
+}
+CalcStep2* CalcTabletSkin::makeStep2() {
+    return new CalcStep2(host());
+}
+ResultStep1* CalcTabletSkin::makeResult1() {
+    return new ResultStep1(host());
+}
+ResultStep2* CalcTabletSkin::makeResult2() {
+    return new ResultStep2(host());
+}
+ResultStep3* CalcTabletSkin::makeResult3() {
+    return new ResultStep3(host());
+}
+
+QGridLayout* CalcTabletSkin::gridOn(QWidget* page, const QString& name) {
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(name);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto* body = new QWidget;
+    body->setObjectName(name + QStringLiteral("Body"));
+    body->setStyleSheet(QStringLiteral("#%1 { background: transparent; }").arg(body->objectName()));
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(16, 14, 16, 14);
+    grid->setSpacing(14);
+    scroller->setWidget(body);
+    outer->addWidget(scroller);
+    return grid;
+}
+
+void CalcTabletSkin::placeSteps(QWidget* inputPage, QWidget* buttons) {
+    steps_.layout = gridOn(inputPage, QStringLiteral("stepsScroller"));
+    steps_.cells[0] = calcStep1();
+    steps_.cells[1] = calcStep2();
+    steps_.cells[2] = calcStep3();
+    steps_.footer = buttons;
+    arrange(steps_);
+}
+
+void CalcTabletSkin::placeResult(QWidget* resultPage, int which, QWidget* panel) {
+    if (!results_.layout)
+        results_.layout = gridOn(resultPage, QStringLiteral("resultScroller"));
+    results_.cells[which - 1] = panel;
+    arrange(results_);
+}
+
+void CalcTabletSkin::placeActions(QWidget* resultPage, QWidget* actions) {
+    if (!results_.layout)
+        results_.layout = gridOn(resultPage, QStringLiteral("resultScroller"));
+    results_.footer = actions;
+    arrange(results_);
+}
+
+void CalcTabletSkin::arrange(Grid& grid) const {
+    if (!grid.layout)
+        return;
+    for (QWidget* w : {grid.cells[0], grid.cells[1], grid.cells[2], grid.footer}) {
+        if (w)
+            grid.layout->removeWidget(w);
+    }
+    for (int c = 0; c < 3; ++c)
+        grid.layout->setColumnStretch(c, 0);
+    for (int r = 0; r < 3; ++r)
+        grid.layout->setRowStretch(r, 0);
+    if (portrait_) {
+        // Two plus one: the first two side by side, the third under them at full width.
+        if (grid.cells[0])
+            grid.layout->addWidget(grid.cells[0], 0, 0);
+        if (grid.cells[1])
+            grid.layout->addWidget(grid.cells[1], 0, 1);
+        if (grid.cells[2])
+            grid.layout->addWidget(grid.cells[2], 1, 0, 1, 2);
+        if (grid.footer)
+            grid.layout->addWidget(grid.footer, 2, 0, 1, 2);
+        grid.layout->setColumnStretch(0, 1);
+        grid.layout->setColumnStretch(1, 1);
+        grid.layout->setRowStretch(1, 1);
+    } else {
+        for (int c = 0; c < 3; ++c) {
+            if (grid.cells[c])
+                grid.layout->addWidget(grid.cells[c], 0, c);
+            grid.layout->setColumnStretch(c, 1);
+        }
+        if (grid.footer)
+            grid.layout->addWidget(grid.footer, 1, 0, 1, 3);
+        grid.layout->setRowStretch(0, 1);
+    }
+}
+
+void CalcTabletSkin::resizeEvent(QResizeEvent* event) {
+    CalcSkin::resizeEvent(event);
+    const bool portrait = event->size().height() > event->size().width();
+    if (portrait == portrait_)
+        return;
+    portrait_ = portrait;
+    arrange(steps_);
+    arrange(results_);
+}
+
+} // namespace pelmora

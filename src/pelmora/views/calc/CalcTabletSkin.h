@@ -1,0 +1,45 @@
+#pragma once
+
+#include "pelmora/views/calc/CalcSkin.h"
+
+class QGridLayout;
+
+namespace pelmora {
+
+// Tablet layout: the three steps side by side on a landscape tablet, the first two side by side
+// with the third under them on a turned one; the result panels follow the same pattern. Nothing
+// scrolls at the tablet's size; a smaller window scrolls instead of cutting.
+class CalcTabletSkin : public CalcSkin {
+    Q_OBJECT
+public:
+    explicit CalcTabletSkin(CalcScreen* host, QWidget* parent = nullptr);
+
+    bool isPortrait() const { return portrait_; }
+
+protected:
+    CalcStep1* makeStep1() override;
+    CalcStep2* makeStep2() override;
+    ResultStep1* makeResult1() override;
+    ResultStep2* makeResult2() override;
+    ResultStep3* makeResult3() override;
+    void placeSteps(QWidget* inputPage, QWidget* buttons) override;
+    void placeResult(QWidget* resultPage, int which, QWidget* panel) override;
+    void placeActions(QWidget* resultPage, QWidget* actions) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Three cells and a row under them, arranged for the orientation.
+    struct Grid {
+        QGridLayout* layout = nullptr;
+        QWidget* cells[3] = {nullptr, nullptr, nullptr};
+        QWidget* footer = nullptr;
+    };
+    static QGridLayout* gridOn(QWidget* page, const QString& name);
+    void arrange(Grid& grid) const;
+
+    Grid steps_;
+    Grid results_;
+    bool portrait_ = false;
+};
+
+} // namespace pelmora

@@ -1,0 +1,7 @@
+#include "pelmora/views/calc/ResultStep1Phone.h"
+
+namespace pelmora {
+
+ResultStep1Phone::ResultStep1Phone(CalcScreen* host, QWidget* parent) : ResultStep1(host, true, parent) {}
+
+} // namespace pelmora

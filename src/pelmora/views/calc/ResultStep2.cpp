@@ -1,0 +1,96 @@
+#include "pelmora/views/calc/ResultStep2.h"
+
+#include "pelmora/views/Calc.h"
+#include "pelmora/views/calc/CalcControls.h"
+#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/components/DropDownButton.h"
+#include "platform/TabBar.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+ResultStep2::ResultStep2(CalcScreen* host, QWidget* parent) : ResultStep2(host, false, parent) {}
+
+ResultStep2::ResultStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
+    setObjectName(QStringLiteral("resultStep2"));
+    setAccessibleName(QStringLiteral("Dados para velocidade de infusão"));
+    QVBoxLayout* layout = CalcControls::card(this, QStringLiteral("Velocidade de infusão"));
+    layout->setSpacing(phone ? 5 : 6);
+
+    time_ = CalcControls::dropDown(QStringLiteral("time"),
+                                   QStringLiteral("Em quanto tempo deseja alcançar o volume?"));
+    tabBarInfusion_ = new platform::TabBar;
+    tabBarInfusion_->setObjectName(QStringLiteral("tabBarInfusion"));
+    tabBarInfusion_->setAccessibleName(QStringLiteral("Tipo de infusão"));
+    tabBarInfusion_->setTabs({QStringLiteral("Contínua"), QStringLiteral("Intermitente")});
+    btnInfusionTime1_ = CalcControls::dropDown(QStringLiteral("btnInfusionTime1"),
+                                               QStringLiteral("Qual o tempo de infusão?"));
+    btnCalcContinued_ =
+        CalcControls::button(QStringLiteral("btnCalcContinued"), QStringLiteral("Calcular velocidade"),
+                             QStringLiteral("Calcular velocidade de infusão contínua"));
+    btnInfusionCount_ = CalcControls::dropDown(QStringLiteral("btnInfusionCount"),
+                                               QStringLiteral("Qual o número de infusões por dia?"));
+    btnInfusionTime2_ = CalcControls::dropDown(QStringLiteral("btnInfusionTime2"),
+                                               QStringLiteral("Qual o tempo de cada infusão?"));
+    btnCalcIntermittent_ =
+        CalcControls::button(QStringLiteral("btnCalcIntermittent"), QStringLiteral("Calcular velocidade"),
+                             QStringLiteral("Calcular velocidade de infusão intermitente"));
+
+    layout->addWidget(
+        CalcControls::caption(QStringLiteral("Em quanto tempo deseja alcançar o volume?"), time_));
+    layout->addWidget(time_);
+    layout->addWidget(tabBarInfusion_);
+    QLabel* timeCaption =
+        CalcControls::caption(QStringLiteral("Qual o tempo de infusão?"), btnInfusionTime1_);
+    QLabel* countCaption =
+        CalcControls::caption(QStringLiteral("Qual o número de infusões por dia?"), btnInfusionCount_);
+    QLabel* eachCaption =
+        CalcControls::caption(QStringLiteral("Qual o tempo de cada infusão?"), btnInfusionTime2_);
+    continued_ = {timeCaption, btnInfusionTime1_, btnCalcContinued_};
+    intermittent_ = {countCaption, btnInfusionCount_, eachCaption, btnInfusionTime2_, btnCalcIntermittent_};
+    for (QWidget* w : continued_)
+        layout->addWidget(w);
+    for (QWidget* w : intermittent_)
+        layout->addWidget(w);
+    layout->addStretch(1);
+
+    Calc* calc = host_->calc();
+    connect(time_, &QAbstractButton::clicked, this, [this] { host_->showTimes(time_); });
+    connect(btnInfusionTime1_, &QAbstractButton::clicked, this,
+            [this] { host_->showInfusionTimes(btnInfusionTime1_); });
+    connect(btnInfusionCount_, &QAbstractButton::clicked, this,
+            [this] { host_->showInfusionCounts(btnInfusionCount_); });
+    connect(btnInfusionTime2_, &QAbstractButton::clicked, this,
+            [this] { host_->showInfusionTimesEach(btnInfusionTime2_); });
+    connect(btnCalcContinued_, &QPushButton::clicked, calc, &Calc::calcContinuedInfusion);
+    connect(btnCalcIntermittent_, &QPushButton::clicked, calc, &Calc::calcIntermittendInfusion);
+    connect(tabBarInfusion_, &platform::TabBar::selectionChanged, this,
+            [this, calc](int index) { calc->changeInfusionType(index, tabBarInfusion_->tabText(index)); });
+    connect(calc, &Calc::infusionPanelStateChanged, this, &ResultStep2::setState);
+    connect(calc, &Calc::selectionsChanged, this, &ResultStep2::showValues);
+    calc->initInfusionType(tabBarInfusion_->selectedText());
+    setState(calc->infusionPanelState());
+    showValues();
+}
+
+void ResultStep2::setState(const QString& state) {
+    state_ = state;
+    const bool continued = state == QStringLiteral("continued");
+    for (QWidget* w : continued_)
+        w->setVisible(continued);
+    for (QWidget* w : intermittent_)
+        w->setVisible(!continued);
+}
+
+void ResultStep2::showValues() {
+    const CalcSharedState& s = Calc::shared();
+    time_->setLabel(s.selectedVolumeTime.label());
+    btnInfusionTime1_->setLabel(s.selectedContinuedInfusionTime.label());
+    btnInfusionCount_->setLabel(s.selectedInfusionCount.label());
+    btnInfusionTime2_->setLabel(s.selectedIntermittendInfusionTime.label());
+}
+
+} // namespace pelmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace platform {
+class TabBar;
+}
+
+namespace pelmora {
+
+class CalcScreen;
+class DropDownButton;
+
+// Result panel 2, the infusion inputs: the total time, the regime tabs, and for the continuous
+// regime ("continued") its hours per day, for the intermittent one ("intermittent") the count and
+// the hours of each, with a compute button each. The tablet layout; ResultStep2Phone for phones.
+class ResultStep2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultStep2(CalcScreen* host, QWidget* parent = nullptr);
+
+    DropDownButton* time() const { return time_; }
+    platform::TabBar* tabBarInfusion() const { return tabBarInfusion_; }
+    DropDownButton* btnInfusionTime1() const { return btnInfusionTime1_; }
+    QPushButton* btnCalcContinued() const { return btnCalcContinued_; }
+    DropDownButton* btnInfusionCount() const { return btnInfusionCount_; }
+    DropDownButton* btnInfusionTime2() const { return btnInfusionTime2_; }
+    QPushButton* btnCalcIntermittent() const { return btnCalcIntermittent_; }
+    QString currentState() const { return state_; }
+
+protected:
+    ResultStep2(CalcScreen* host, bool phone, QWidget* parent);
+
+private:
+    void setState(const QString& state);
+    void showValues();
+
+    CalcScreen* host_;
+    DropDownButton* time_;
+    platform::TabBar* tabBarInfusion_;
+    DropDownButton* btnInfusionTime1_;
+    QPushButton* btnCalcContinued_;
+    DropDownButton* btnInfusionCount_;
+    DropDownButton* btnInfusionTime2_;
+    QPushButton* btnCalcIntermittent_;
+    QList<QWidget*> continued_;
+    QList<QWidget*> intermittent_;
+    QString state_;
+};
+
+} // namespace pelmora

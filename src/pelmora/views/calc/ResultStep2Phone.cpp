@@ -1,0 +1,7 @@
+#include "pelmora/views/calc/ResultStep2Phone.h"
+
+namespace pelmora {
+
+ResultStep2Phone::ResultStep2Phone(CalcScreen* host, QWidget* parent) : ResultStep2(host, true, parent) {}
+
+} // namespace pelmora

@@ -1,0 +1,49 @@
+#include "pelmora/views/calc/ResultStep3.h"
+
+#include "pelmora/views/Calc.h"
+#include "pelmora/views/calc/CalcControls.h"
+#include "pelmora/views/calc/CalcScreen.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+ResultStep3::ResultStep3(CalcScreen* host, QWidget* parent) : ResultStep3(host, false, parent) {}
+
+ResultStep3::ResultStep3(CalcScreen* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
+    setObjectName(QStringLiteral("resultStep3"));
+    setAccessibleName(QStringLiteral("Velocidade de infusão calculada"));
+    QVBoxLayout* layout = CalcControls::card(this, QStringLiteral("Velocidade calculada"));
+    layout->setSpacing(phone ? 6 : 10);
+    daysInfusionVolume_ = CalcControls::value(QStringLiteral("daysInfusionVolume"));
+    continuedTime_ = CalcControls::value(QStringLiteral("continuedInfusionTime"));
+    infusionBomb_ = CalcControls::value(QStringLiteral("InfusionBomb"));
+    infusionBombSpeed_ = CalcControls::value(QStringLiteral("InfusionBombSpeed"));
+    for (QLabel* label : {daysInfusionVolume_, continuedTime_, infusionBomb_, infusionBombSpeed_})
+        layout->addWidget(label);
+    layout->addStretch(1);
+
+    Calc* calc = host_->calc();
+    connect(calc, &Calc::infusionChanged, this, &ResultStep3::showValues);
+    connect(calc, &Calc::selectionsChanged, this, &ResultStep3::showValues);
+    connect(calc, &Calc::infusionPanelStateChanged, this, &ResultStep3::setState);
+    setState(calc->infusionPanelState());
+    showValues();
+}
+
+void ResultStep3::setState(const QString& state) {
+    state_ = state;
+    continuedTime_->setVisible(state == QStringLiteral("continued"));
+}
+
+void ResultStep3::showValues() {
+    const CalcSharedState& s = Calc::shared();
+    daysInfusionVolume_->setText(s.daysInfusionVolume);
+    continuedTime_->setText(QStringLiteral("Tempo de infusão contínua: ") +
+                            s.selectedContinuedInfusionTime.label());
+    infusionBomb_->setText(QStringLiteral("Infusão em Bomba: ") + s.InfusionBomb);
+    infusionBombSpeed_->setText(QStringLiteral("Gotejamento Gravitacional: ") + s.InfusionBombSpeed);
+}
+
+} // namespace pelmora

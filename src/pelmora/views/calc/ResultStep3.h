@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace pelmora {
+
+class CalcScreen;
+
+// Result panel 3, the infusion results: the day goal, the pump speed and the gravity drip. It
+// follows panel 2's regime; in "continued" it also repeats the hours of continuous infusion picked.
+class ResultStep3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultStep3(CalcScreen* host, QWidget* parent = nullptr);
+
+    QLabel* daysInfusionVolume() const { return daysInfusionVolume_; }
+    QLabel* infusionBomb() const { return infusionBomb_; }
+    QLabel* infusionBombSpeed() const { return infusionBombSpeed_; }
+    QLabel* continuedTime() const { return continuedTime_; }
+    QString currentState() const { return state_; }
+
+protected:
+    ResultStep3(CalcScreen* host, bool phone, QWidget* parent);
+
+private:
+    void setState(const QString& state);
+    void showValues();
+
+    CalcScreen* host_;
+    QLabel* daysInfusionVolume_;
+    QLabel* infusionBomb_;
+    QLabel* infusionBombSpeed_;
+    QLabel* continuedTime_;
+    QString state_;
+};
+
+} // namespace pelmora
