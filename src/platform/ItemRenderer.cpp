@@ -53,6 +53,8 @@ void ItemRenderer::setTouchEnabled(bool enabled) {
         setPressed(false);
 }
 
+void ItemRenderer::tapped() {}
+
 void ItemRenderer::raiseEvent(const trelix::Event& event) {
     WidgetEvents::raise(this, event);
 }

@@ -48,6 +48,12 @@ public:
     // bubbles, those of every widget above it (the list, the panel holding the list ...).
     void raiseEvent(const trelix::Event& event);
 
+protected:
+    // The row was tapped or picked with the keys, after the list's itemClicked; rows that raise
+    // an application event do it here. The default does nothing.
+    virtual void tapped();
+
+public:
     // The colours of the default look.
     static QColor selectionColor() { return QColor(0x00, 0xB9, 0xE5); }
     static QColor pressedColor() { return QColor(0x00, 0x8E, 0xB0); }

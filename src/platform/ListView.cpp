@@ -222,9 +222,12 @@ void ListView::rendererReleased(ItemRenderer* renderer, bool inside) {
     const int index = renderer->itemIndex();
     const QVariant item = itemAt(index);
     QPointer<ListView> alive(this);
+    QPointer<ItemRenderer> row(renderer);
     setSelectedIndex(index);
     if (alive)
         Q_EMIT itemClicked(index, item);
+    if (alive && row)
+        row->tapped();
 }
 
 void ListView::rendererHovered(ItemRenderer* renderer) {

@@ -3,6 +3,7 @@
 #include "pelmora/util/Images.h"
 #include "pelmora/views/Shell.h"
 
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QToolButton>
 
@@ -27,6 +28,24 @@ QToolButton* SectionScreen::createMenuButton(QWidget* parent) {
     button->setCursor(Qt::PointingHandCursor);
     QObject::connect(button, &QToolButton::clicked, button, [] { requestMainMenu(); });
     return button;
+}
+
+void SectionScreen::addActionButton(QWidget* button) {
+    if (!button)
+        return;
+    if (!actionRow_) {
+        // The area becomes a row ending in a new menu button; the old one goes with the old content.
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("actionButtons"));
+        actionRow_ = new QHBoxLayout(row);
+        actionRow_->setContentsMargins(0, 0, 0, 0);
+        actionRow_->setSpacing(6);
+        QToolButton* menu = createMenuButton();
+        actionRow_->addWidget(menu);
+        setActionContent(row);
+        menuButton_ = menu;
+    }
+    actionRow_->insertWidget(actionRow_->count() - 1, button);
 }
 
 void SectionScreen::setActionBarLook(const QString& mode) {

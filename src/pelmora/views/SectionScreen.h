@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+class QHBoxLayout;
 class QToolButton;
 
 namespace pelmora {
@@ -31,6 +32,10 @@ public:
     void setTitleColor(const QColor& color);
     QColor titleColor() const { return titleColor_; }
 
+    // Puts a button into the action area before the menu button ("btnInfo" ...); menuButton()
+    // stays the menu button of the area.
+    void addActionButton(QWidget* button);
+
     // Asks the shell to open the main menu (or close it when open).
     static void requestMainMenu();
 
@@ -38,6 +43,7 @@ private:
     void applyLook() const;
 
     QToolButton* menuButton_;
+    QHBoxLayout* actionRow_ = nullptr;
     QString actionBarLook_;
     QColor titleColor_;
 };

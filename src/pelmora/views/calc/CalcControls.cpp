@@ -1,6 +1,7 @@
 #include "pelmora/views/calc/CalcControls.h"
 
 #include "pelmora/views/components/DropDownButton.h"
+#include "platform/TextInput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +27,9 @@ QVBoxLayout* CalcControls::card(QWidget* panel, const QString& title) {
     return layout;
 }
 
-QLineEdit* CalcControls::field(const QString& name, const QString& spoken, const QString& placeholder) {
-    auto* edit = new QLineEdit;
+platform::TextInput* CalcControls::field(const QString& name, const QString& spoken,
+                                         const QString& placeholder) {
+    auto* edit = new platform::TextInput;
     edit->setObjectName(name);
     edit->setAccessibleName(spoken);
     edit->setPlaceholderText(placeholder);

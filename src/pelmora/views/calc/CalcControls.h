@@ -3,10 +3,13 @@
 #include <QString>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 class QVBoxLayout;
+
+namespace platform {
+class TextInput;
+}
 
 namespace pelmora {
 
@@ -20,7 +23,7 @@ public:
 
     // A card: a white rounded panel with its title, returning the layout to fill under the title.
     static QVBoxLayout* card(QWidget* panel, const QString& title);
-    static QLineEdit* field(const QString& name, const QString& spoken, const QString& placeholder);
+    static platform::TextInput* field(const QString& name, const QString& spoken, const QString& placeholder);
     static QPushButton* button(const QString& name, const QString& caption, const QString& spoken = {});
     static DropDownButton* dropDown(const QString& name, const QString& spoken);
     // A plain-text value line (never read as markup).

@@ -1,28 +1,23 @@
 #include "pelmora/views/calc/CalcScreen.h"
 
-#include "pelmora/Pelmora.h"
-#include "pelmora/control/DatabaseHandle.h"
+#include "pelmora/control/GuardedQuery.h"
 #include "pelmora/model/Collections.h"
 #include "pelmora/model/Query.h"
 #include "pelmora/util/Color.h"
 #include "pelmora/util/Images.h"
-#include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/SectionFactory.h"
 #include "pelmora/views/calc/CalcPhoneSkin.h"
+#include "pelmora/views/calc/CalcStep2.h"
 #include "pelmora/views/calc/CalcTabletSkin.h"
 #include "pelmora/views/calc/Info.h"
 #include "pelmora/views/popups/PopCallout.h"
-#include "pelmora/views/skins/ActionbarSkin.h"
-#include "pelmora/views/skins/BackgroundSkin.h"
-#include "platform/ActionBar.h"
+#include "pelmora/views/popups/ScreenPicker.h"
 #include "platform/ApplicationLifecycle.h"
-#include "platform/ScreenNavigator.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 
 namespace pelmora {
@@ -46,13 +41,14 @@ QToolButton* barButton(const QString& name, const QString& spoken, const QString
 QVariantList itemsOf(const DatabaseRows& rows) {
     QVariantList items;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        items << QVariant(QVariantMap{
-            {QStringLiteral("label"), QString::fromStdString(rows[i].get("label").toText())},
-            {QStringLiteral("index"), QVariant(static_cast<int>(i))}});
+        items << QVariant(
+            QVariantMap{{QStringLiteral("label"), QString::fromStdString(rows[i].get("label").toText())},
+                        {QStringLiteral("index"), QVariant(static_cast<int>(i))}});
     return items;
 }
 
-// The row a picker item stands for, among the rows the picker was opened with.
+// The row a picker item stands for, among the rows the picker was opened with (a list loaded
+// while the picker was open cannot shift the pick onto another row).
 const trelix::Object* rowOf(const DatabaseRows& rows, const QVariant& item) {
     bool ok = false;
     const int index = item.toMap().value(QStringLiteral("index")).toInt(&ok);
@@ -65,9 +61,7 @@ const trelix::Object* rowOf(const DatabaseRows& rows, const QVariant& item) {
 
 CalcScreen::CalcScreen(QWidget* parent)
     : SectionScreen(SectionFactory::title(SectionFactory::Section::Calc), parent), calc_(new Calc(this)),
-      popCallout_(new PopCallout(this)),
-      skin_(MobileUtil::isPhone() ? static_cast<CalcSkin*>(new CalcPhoneSkin(this))
-                                  : static_cast<CalcSkin*>(new CalcTabletSkin(this))) {
+      skin_(nullptr) {
     setObjectName(QStringLiteral("CalcScreen"));
     addState(QStringLiteral("normal"));
     addState(QStringLiteral("disabled"));
@@ -75,73 +69,61 @@ CalcScreen::CalcScreen(QWidget* parent)
     addState(QStringLiteral("resultState1"), {QStringLiteral("result")});
     addState(QStringLiteral("resultState2"), {QStringLiteral("result")});
     setCurrentState(QStringLiteral("calcState"));
+    setTitleColor(Color::of(Color::LIGHT_BLUE));
 
     // The information button comes before the menu button; the back button leads the navigation
-    // area on the results.
-    auto* actions = new QWidget;
-    actions->setObjectName(QStringLiteral("calcActions"));
-    auto* actionRow = new QHBoxLayout(actions);
-    actionRow->setContentsMargins(0, 0, 0, 0);
-    actionRow->setSpacing(6);
+    // area and is shown on the results only.
     btnInfo_ = barButton(QStringLiteral("btnInfo"), QStringLiteral("Informações e referências"),
                          QStringLiteral("InfoIcon"));
-    actionRow->addWidget(btnInfo_);
-    actionRow->addWidget(SectionScreen::createMenuButton());
-    setActionContent(actions);
+    addActionButton(btnInfo_);
     auto* navigation = new QWidget;
     navigation->setObjectName(QStringLiteral("calcNavigation"));
     auto* navigationRow = new QHBoxLayout(navigation);
     navigationRow->setContentsMargins(0, 0, 0, 0);
-    QToolButton* back =
-        barButton(QStringLiteral("btnBack"), QStringLiteral("Voltar"), QStringLiteral("BackIcon"));
-    navigationRow->addWidget(back);
+    btnBack_ = barButton(QStringLiteral("btnBack"), QStringLiteral("Voltar"), QStringLiteral("BackIcon"));
+    navigationRow->addWidget(btnBack_);
     setNavigationContent(navigation);
     connect(btnInfo_, &QToolButton::clicked, this, &CalcScreen::showInfo);
-    connect(back, &QToolButton::clicked, this, &CalcScreen::goBack);
+    connect(btnBack_, &QToolButton::clicked, this, &CalcScreen::goBack);
 
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(skin_, 0, 0);
-
+    // A visit starts with step 1 as the only active step; the layout then shows that state.
     calc_->init();
+    skin_ = installSkin<CalcSkin, CalcPhoneSkin, CalcTabletSkin>(this);
     connect(calc_, &Calc::stateNameChanged, this, &CalcScreen::onStateName);
     skin_->build();
     onStateName(calc_->currentState());
 
-    connect(this, &platform::Screen::viewActivate, this, &CalcScreen::applyActionBarLook);
-    connect(this, &platform::Screen::viewDeactivate, this, &CalcScreen::onDeactivate);
-    if (auto* lifecycle = platform::ApplicationLifecycle::instance())
-        connect(lifecycle, &platform::ApplicationLifecycle::deactivate, this, &CalcScreen::onDeactivate);
+    connect(this, &platform::Screen::viewActivate, this, &CalcScreen::updateListening);
+    connect(this, &platform::Screen::viewDeactivate, this, &CalcScreen::updateListening);
+    if (auto* lifecycle = platform::ApplicationLifecycle::instance()) {
+        connect(lifecycle, &platform::ApplicationLifecycle::activate, this, [this] {
+            foreground_ = true;
+            updateListening();
+        });
+        connect(lifecycle, &platform::ApplicationLifecycle::deactivate, this, [this] {
+            foreground_ = false;
+            updateListening();
+        });
+    }
 }
 
 CalcScreen::~CalcScreen() = default;
 
+Info* CalcScreen::info() const {
+    return skin_ ? skin_->info() : nullptr;
+}
+
 void CalcScreen::onStateName(const QString& name) {
     setCurrentState(name);
     skin_->setState(name);
-    if (QWidget* back = navigationContent()
-                            ? navigationContent()->findChild<QWidget*>(QStringLiteral("btnBack"))
-                            : nullptr)
-        back->setVisible(isInStateGroup(QStringLiteral("result")));
-    applyActionBarLook();
+    btnBack_->setVisible(isInStateGroup(QStringLiteral("result")));
+    setActionBarLook(calc_->actionBarBackground());
 }
 
-void CalcScreen::applyActionBarLook() {
-    // The bar's background follows the state; the title is light blue.
-    if (Pelmora::instance && Pelmora::instance->skin() && Pelmora::instance->skin()->actionbarSkin())
-        Pelmora::instance->skin()->actionbarSkin()->setBackground(calc_->actionBarBackground());
-    if (Pelmora::NAV && Pelmora::NAV->actionBar() && Pelmora::NAV->actionBar()->titleLabel()) {
-        QLabel* title = Pelmora::NAV->actionBar()->titleLabel();
-        QPalette colours = title->palette();
-        colours.setColor(QPalette::WindowText, Color::of(Color::LIGHT_BLUE));
-        title->setPalette(colours);
-    }
-}
-
-void CalcScreen::onDeactivate() {
-    // Leaving the screen or the foreground closes an open picker without a pick.
-    if (popCallout_->isOpen())
-        popCallout_->close(false);
+void CalcScreen::updateListening() {
+    // Before the navigator shows the screen it counts as active, so a bare screen (tests) hears.
+    const bool active = isActive() || !navigator();
+    skin_->calcStep2()->setListening(foreground_ && active);
 }
 
 void CalcScreen::goBack() {
@@ -150,27 +132,20 @@ void CalcScreen::goBack() {
 
 // ---- Pickers ----
 
-void CalcScreen::openPicker(QWidget* anchor, const QVariantList& items, Pick pick, bool closeFirst,
-                            const QString& position) {
-    if (!anchor)
-        return;
-    if (closeFirst && popCallout_->isOpen())
-        popCallout_->close(false);
-    if (!position.isEmpty())
-        popCallout_->setHorizontalPosition(position);
-    popCallout_->setData(items);
-    QPointer<CalcScreen> self(this);
-    popCallout_->setCallBack([self, pick = std::move(pick)](const QVariant& item) {
-        if (self && item.isValid())
-            pick(item);
-    });
-    popCallout_->open(anchor, true);
+void CalcScreen::openPicker(QWidget* anchor, const QVariantList& items, Pick pick, const QString& position) {
+    ScreenPicker::Options options;
+    options.modal = true;
+    options.horizontalPosition = position.isEmpty() ? picker().callout()->horizontalPosition() : position;
+    picker().open(anchor, items, std::move(pick), options);
 }
 
 void CalcScreen::showKCal(QWidget* anchor) {
     openPicker(
         anchor, toVariantList(Collections::VCT()),
-        [this](const QVariant& item) { calc_->onSelectedKCal(OptionRow::fromMap(item.toMap())); }, true,
+        [calc = QPointer<Calc>(calc_)](const QVariant& item) {
+            if (calc)
+                calc->onSelectedKCal(OptionRow::fromMap(item.toMap()));
+        },
         QStringLiteral("auto"));
 }
 
@@ -180,21 +155,22 @@ void CalcScreen::showHarrisValues(int row, QWidget* anchor, const QString& posit
         return;
     openPicker(
         anchor, toVariantList(rows[row].value),
-        [this, row](const QVariant& item) {
-            calc_->onSelectedHarrisValue(row, OptionRow::fromMap(item.toMap()));
+        [calc = QPointer<Calc>(calc_), row](const QVariant& item) {
+            if (calc)
+                calc->onSelectedHarrisValue(row, OptionRow::fromMap(item.toMap()));
         },
-        true, position);
+        position);
 }
 
 void CalcScreen::showClinicSituations(QWidget* anchor) {
     const DatabaseRows rows = Calc::shared().clinicSituations.value_or(DatabaseRows{});
     openPicker(
         anchor, itemsOf(rows),
-        [this, rows](const QVariant& item) {
-            if (const trelix::Object* row = rowOf(rows, item))
-                onSelectedClinicSituationRow(*row);
+        [self = QPointer<CalcScreen>(this), rows](const QVariant& item) {
+            if (const trelix::Object* row = rowOf(rows, item); self && row)
+                self->onSelectedClinicSituationRow(*row);
         },
-        true, QStringLiteral("auto"));
+        QStringLiteral("auto"));
 }
 
 void CalcScreen::onSelectedClinicSituationRow(const trelix::Object& row) {
@@ -203,12 +179,9 @@ void CalcScreen::onSelectedClinicSituationRow(const trelix::Object& row) {
     const trelix::Value& id = row.get("id");
     if (!id.isNumber())
         return;
-    QPointer<CalcScreen> self(this);
-    DatabaseHandle::shared().setSuccessHandler([self](const trelix::Value& rows) {
-        if (self)
-            self->calc_->onLoadedClinicSituationProducts(rows);
-    });
-    DatabaseHandle::shared().runQuery(Query::getProductsCalculator(static_cast<std::int32_t>(id.toInt())));
+    GuardedQuery::run(
+        this, Query::getProductsCalculator(static_cast<std::int32_t>(id.toInt())),
+        [calc = calc_](const trelix::Value& products) { calc->onLoadedClinicSituationProducts(products); });
 }
 
 void CalcScreen::showClinicSituationProducts(QWidget* anchor) {
@@ -217,48 +190,59 @@ void CalcScreen::showClinicSituationProducts(QWidget* anchor) {
         situationPicked_ ? Calc::shared().clinicSituationProducts.value_or(DatabaseRows{}) : DatabaseRows{};
     openPicker(
         anchor, itemsOf(rows),
-        [this, rows](const QVariant& item) {
-            if (const trelix::Object* row = rowOf(rows, item))
-                calc_->onSelectedClinicSituationProduct(*row);
+        [calc = QPointer<Calc>(calc_), rows](const QVariant& item) {
+            if (const trelix::Object* row = rowOf(rows, item); calc && row)
+                calc->onSelectedClinicSituationProduct(*row);
         },
-        true, QStringLiteral("auto"));
+        QStringLiteral("auto"));
 }
 
 void CalcScreen::showProducts(QWidget* anchor) {
     const DatabaseRows rows = Calc::shared().allProducts.value_or(DatabaseRows{});
     openPicker(
         anchor, itemsOf(rows),
-        [this, rows](const QVariant& item) {
-            if (const trelix::Object* row = rowOf(rows, item))
-                calc_->onSelectedProduct(*row);
+        [calc = QPointer<Calc>(calc_), rows](const QVariant& item) {
+            if (const trelix::Object* row = rowOf(rows, item); calc && row)
+                calc->onSelectedProduct(*row);
         },
-        true, QStringLiteral("auto"));
+        QStringLiteral("auto"));
 }
 
+// The infusion panel's pickers open as they are: modal, on the side last used.
 void CalcScreen::showTimes(QWidget* anchor) {
     openPicker(anchor, toVariantList(Collections::TIME()),
-               [this](const QVariant& item) { calc_->onSelectedTime(OptionRow::fromMap(item.toMap())); },
-               false, {});
+               [calc = QPointer<Calc>(calc_)](const QVariant& item) {
+                   if (calc)
+                       calc->onSelectedTime(OptionRow::fromMap(item.toMap()));
+               },
+               {});
 }
 
 void CalcScreen::showInfusionTimes(QWidget* anchor) {
-    openPicker(
-        anchor, toVariantList(Collections::INFUSION_TIME()),
-        [this](const QVariant& item) { calc_->onSelectedInfusionTime(OptionRow::fromMap(item.toMap())); },
-        false, {});
+    openPicker(anchor, toVariantList(Collections::INFUSION_TIME()),
+               [calc = QPointer<Calc>(calc_)](const QVariant& item) {
+                   if (calc)
+                       calc->onSelectedInfusionTime(OptionRow::fromMap(item.toMap()));
+               },
+               {});
 }
 
 void CalcScreen::showInfusionCounts(QWidget* anchor) {
-    openPicker(
-        anchor, toVariantList(Collections::INFUSION_COUNT()),
-        [this](const QVariant& item) { calc_->onSelectedInfusionCount(OptionRow::fromMap(item.toMap())); },
-        false, {});
+    openPicker(anchor, toVariantList(Collections::INFUSION_COUNT()),
+               [calc = QPointer<Calc>(calc_)](const QVariant& item) {
+                   if (calc)
+                       calc->onSelectedInfusionCount(OptionRow::fromMap(item.toMap()));
+               },
+               {});
 }
 
 void CalcScreen::showInfusionTimesEach(QWidget* anchor) {
     openPicker(anchor, toVariantList(Collections::INFUSION_TIME_EACH()),
-               [this](const QVariant& item) { calc_->onSelectedTime2(OptionRow::fromMap(item.toMap())); },
-               false, {});
+               [calc = QPointer<Calc>(calc_)](const QVariant& item) {
+                   if (calc)
+                       calc->onSelectedTime2(OptionRow::fromMap(item.toMap()));
+               },
+               {});
 }
 
 // ---- Step 3 lists ----
@@ -267,42 +251,35 @@ void CalcScreen::loadStep3Lists() {
     if (!Calc::needsStep3Lists())
         return;
     // One after the other: the products are asked for from the situations' handler. A failed query
-    // reaches no handler, so the lists stay missing and the next visit asks again.
-    QPointer<CalcScreen> self(this);
-    DatabaseHandle::shared().setSuccessHandler([self](const trelix::Value& rows) {
-        if (!self)
-            return;
-        self->calc_->onLoadedClinicSituations(rows);
-        DatabaseHandle::shared().setSuccessHandler([self](const trelix::Value& products) {
-            if (self)
-                self->calc_->onLoadedAllProducts(products);
-        });
-        DatabaseHandle::shared().runQuery(Query::getAllProductsCalculator());
-    });
-    DatabaseHandle::shared().runQuery(Query::getClinicSituationCalculator());
+    // leaves its list missing, so the next visit asks again; nothing is shown meanwhile.
+    GuardedQuery::run(this, Query::getClinicSituationCalculator(),
+                      [self = QPointer<CalcScreen>(this)](const trelix::Value& rows) {
+                          if (!self)
+                              return;
+                          self->calc_->onLoadedClinicSituations(rows);
+                          GuardedQuery::run(self, Query::getAllProductsCalculator(),
+                                            [calc = self->calc_](const trelix::Value& products) {
+                                                calc->onLoadedAllProducts(products);
+                                            });
+                      });
 }
 
 // ---- Information panel ----
 
 void CalcScreen::showInfo() {
-    if (info_)
+    if (info())
         return;
-    info_ = new Info(this);
-    static_cast<QGridLayout*>(layout())->addWidget(info_, 0, 0);
-    info_->raise();
-    info_->show();
-    connect(info_, &Info::closeRequested, this, &CalcScreen::closeInfo);
-    info_->btnClose()->setFocus(Qt::OtherFocusReason);
+    picker().close();
+    auto* panel = new Info;
+    connect(panel, &Info::closeRequested, this, &CalcScreen::closeInfo);
+    skin_->showInfo(panel);
+    panel->btnClose()->setFocus(Qt::OtherFocusReason);
 }
 
 void CalcScreen::closeInfo() {
-    if (!info_)
+    if (!info())
         return;
-    Info* panel = info_;
-    info_ = nullptr;
-    panel->hide();
-    // Removed once the close button's click has finished.
-    panel->deleteLater();
+    skin_->closeInfo();
     btnInfo_->setFocus(Qt::OtherFocusReason);
 }
 

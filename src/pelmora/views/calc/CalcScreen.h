@@ -1,10 +1,8 @@
 #pragma once
 
 #include "pelmora/views/SectionScreen.h"
-#include "pelmora/views/calc/Info.h"
 #include "trelix/util/Value.h"
 
-#include <QPointer>
 #include <QVariantList>
 #include <functional>
 
@@ -14,7 +12,7 @@ namespace pelmora {
 
 class Calc;
 class CalcSkin;
-class PopCallout;
+class Info;
 
 // The enteral-nutrition calculator's screen: the logic, its layout for the form factor, the one
 // pop-up picker of all its panels, the action bar's buttons (information, menu, and back on the
@@ -27,9 +25,10 @@ public:
 
     Calc* calc() const { return calc_; }
     CalcSkin* skin() const { return skin_; }
-    PopCallout* popCallout() const { return popCallout_; }
-    Info* info() const { return info_; }
+    // The information panel while it is open.
+    Info* info() const;
     QToolButton* btnInfo() const { return btnInfo_; }
+    QToolButton* btnBack() const { return btnBack_; }
 
     // ---- Pickers of the input steps: close an open picker first, then open at the anchor ----
     void showKCal(QWidget* anchor);
@@ -55,19 +54,18 @@ public:
 
 private:
     using Pick = std::function<void(const QVariant& item)>;
-    // `closeFirst` and `position` ("" leaves the position as it is) as the opening asks.
-    void openPicker(QWidget* anchor, const QVariantList& items, Pick pick, bool closeFirst,
-                    const QString& position);
+    // An empty `position` leaves the picker's side as it was.
+    void openPicker(QWidget* anchor, const QVariantList& items, Pick pick, const QString& position);
     void onStateName(const QString& name);
-    void onDeactivate();
-    void applyActionBarLook();
+    // The Harris rows are heard while the application is in the foreground and the screen active.
+    void updateListening();
 
     Calc* calc_;
-    PopCallout* popCallout_;
     CalcSkin* skin_;
     QToolButton* btnInfo_ = nullptr;
-    QPointer<Info> info_;
+    QToolButton* btnBack_ = nullptr;
     bool situationPicked_ = false;
+    bool foreground_ = true;
 };
 
 } // namespace pelmora

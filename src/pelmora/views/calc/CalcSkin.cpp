@@ -1,6 +1,5 @@
 #include "pelmora/views/calc/CalcSkin.h"
 
-#include "pelmora/Pelmora.h"
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/calc/CalcControls.h"
 #include "pelmora/views/calc/CalcScreen.h"
@@ -78,7 +77,7 @@ void CalcSkin::build() {
     placeActions(resultPage_, actions);
 
     connect(btnResults_, &QPushButton::clicked, calc, &Calc::showResults);
-    connect(btnLayoutMenu_, &QPushButton::clicked, this, [] { Pelmora::toggleMainMenu(); });
+    connect(btnLayoutMenu_, &QPushButton::clicked, this, [] { SectionScreen::requestMainMenu(); });
     connect(btnInfusion_, &QPushButton::clicked, calc,
             [calc] { calc->setState(QStringLiteral("resultState2")); });
     connect(btnEmail_, &QPushButton::clicked, calc, &Calc::sendEmail);
@@ -114,7 +113,27 @@ void CalcSkin::setState(const QString& name) {
         resultStep3_->setVisible(infusion);
     }
     btnInfusion_->setVisible(name == QStringLiteral("resultState1"));
-    pages_->setCurrentWidget(results ? resultPage_ : inputPage_);
+    if (!info_)
+        pages_->setCurrentWidget(results ? resultPage_ : inputPage_);
+}
+
+void CalcSkin::showInfo(Info* panel) {
+    if (info_ || !panel)
+        return;
+    info_ = panel;
+    pages_->addWidget(panel);
+    pages_->setCurrentWidget(panel);
+}
+
+void CalcSkin::closeInfo() {
+    if (!info_)
+        return;
+    Info* panel = info_;
+    info_ = nullptr;
+    pages_->removeWidget(panel);
+    panel->hide();
+    panel->deleteLater();
+    setState(state_);
 }
 
 } // namespace pelmora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "pelmora/views/calc/Info.h"
+
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +14,7 @@ namespace pelmora {
 
 class CalcScreen;
 class CalcStep1;
+class Info;
 class CalcStep2;
 class CalcStep3;
 class ResultStep1;
@@ -47,6 +51,11 @@ public:
     QString currentState() const { return state_; }
     void setState(const QString& name);
 
+    // The information panel over the whole layout; closing removes it (once its click is done).
+    void showInfo(Info* panel);
+    void closeInfo();
+    Info* info() const { return info_; }
+
 protected:
     virtual CalcStep1* makeStep1() = 0;
     virtual CalcStep2* makeStep2() = 0;
@@ -80,6 +89,7 @@ private:
     QPushButton* btnEmail_ = nullptr;
     QHBoxLayout* resultActions_ = nullptr;
     QString state_;
+    QPointer<Info> info_;
 };
 
 } // namespace pelmora

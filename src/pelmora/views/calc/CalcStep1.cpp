@@ -6,13 +6,12 @@
 #include "pelmora/views/calc/CalcScreen.h"
 #include "pelmora/views/calc/WeightsItemRenderer.h"
 #include "platform/TabBar.h"
+#include "platform/TextInput.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace pelmora {
@@ -35,15 +34,13 @@ CalcStep1::CalcStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
 
     inpWeight_ = CalcControls::field(QStringLiteral("inpWeight"), QStringLiteral("Peso em quilogramas"),
                                      QStringLiteral("Peso (kg)"));
-    // Digits and one decimal separator; the weight filter then keeps the number's shape.
-    inpWeight_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[.,]?[0-9]*")), inpWeight_));
-    inpWeight_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // Digits and one decimal separator, then the weight filter keeps the number's shape.
+    inpWeight_->setRestriction(platform::TextInput::Restriction::Decimal);
+    inpWeight_->setEditFilter(&Calc::onWeightInput);
     lblHeight_ = CalcControls::field(QStringLiteral("lblHeight"), QStringLiteral("Altura em centímetros"),
                                      QStringLiteral("Altura (cm)"));
-    lblHeight_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), lblHeight_));
-    lblHeight_->setInputMethodHints(Qt::ImhDigitsOnly);
+    lblHeight_->setRestriction(platform::TextInput::Restriction::Digits);
+    lblHeight_->setMaxLength(3);
 
     btnIMC_ = CalcControls::button(QStringLiteral("btnIMC"), QStringLiteral("Calcular IMC"));
     imc_ = CalcControls::value(QStringLiteral("IMC"), QStringLiteral("IMC"));
@@ -79,11 +76,16 @@ CalcStep1::CalcStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
     setTabOrder(btnIMC_, listWeight_);
 
     Calc* calc = host_->calc();
-    connect(inpName_, &QLineEdit::textEdited, calc, &Calc::setPatientName);
+    connect(inpName_, &platform::TextInput::edited, calc, &Calc::setPatientName);
     connect(sex_, &platform::TabBar::selectionChanged, calc,
             [calc, bar = sex_](int index) { calc->setPatientSex(bar->tabText(index)); });
-    connect(inpWeight_, &QLineEdit::textEdited, this, &CalcStep1::onWeightEdited);
-    connect(lblHeight_, &QLineEdit::textEdited, calc, &Calc::setPatientHeight);
+    connect(inpWeight_, &platform::TextInput::edited, calc, &Calc::setPatientWeight);
+    // A text the filter rewrote leaves the caret at its end; an accepted one where the user types.
+    connect(inpWeight_, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        if (inpWeight_->text() != typed)
+            inpWeight_->end(false);
+    });
+    connect(lblHeight_, &platform::TextInput::edited, calc, &Calc::setPatientHeight);
     connect(btnIMC_, &QPushButton::clicked, calc, &Calc::calcIMC);
     connect(listWeight_, &platform::ListView::selectionChanged, calc, &Calc::setSelectedWeightIndex);
     connect(calc, &Calc::weightSelectionChanged, listWeight_, &platform::ListView::setSelectedIndex);
@@ -96,17 +98,9 @@ CalcStep1::CalcStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
     listWeight_->setEnabled(calc->weightListEnabled());
 }
 
-void CalcStep1::onWeightEdited(const QString& text) {
-    const QString filtered = Calc::onWeightInput(text);
-    // A rewritten text puts the caret at its end; an accepted one leaves it where the user types.
-    if (filtered != text)
-        inpWeight_->setText(filtered);
-    host_->calc()->setPatientWeight(filtered);
-}
-
 void CalcStep1::showPatient() {
     const Calc* calc = host_->calc();
-    const auto show = [](QLineEdit* edit, const QString& text) {
+    const auto show = [](platform::TextInput* edit, const QString& text) {
         if (edit->text() != text)
             edit->setText(text);
     };

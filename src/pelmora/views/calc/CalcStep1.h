@@ -3,12 +3,12 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace platform {
 class TabBar;
-}
+class TextInput;
+} // namespace platform
 
 namespace pelmora {
 
@@ -23,10 +23,10 @@ class CalcStep1 : public QWidget {
 public:
     explicit CalcStep1(CalcScreen* host, QWidget* parent = nullptr);
 
-    QLineEdit* inpName() const { return inpName_; }
+    platform::TextInput* inpName() const { return inpName_; }
     platform::TabBar* sex() const { return sex_; }
-    QLineEdit* inpWeight() const { return inpWeight_; }
-    QLineEdit* lblHeight() const { return lblHeight_; }
+    platform::TextInput* inpWeight() const { return inpWeight_; }
+    platform::TextInput* lblHeight() const { return lblHeight_; }
     QPushButton* btnIMC() const { return btnIMC_; }
     QLabel* imc() const { return imc_; }
     QLabel* imcDescription() const { return imcDescription_; }
@@ -36,15 +36,14 @@ protected:
     CalcStep1(CalcScreen* host, bool phone, QWidget* parent);
 
 private:
-    void onWeightEdited(const QString& text);
     void showPatient();
     void showImc();
 
     CalcScreen* host_;
-    QLineEdit* inpName_;
+    platform::TextInput* inpName_;
     platform::TabBar* sex_;
-    QLineEdit* inpWeight_;
-    QLineEdit* lblHeight_;
+    platform::TextInput* inpWeight_;
+    platform::TextInput* lblHeight_;
     QPushButton* btnIMC_;
     QLabel* imc_;
     QLabel* imcDescription_;

@@ -1,5 +1,6 @@
 #include "pelmora/views/calc/CalcStep2.h"
 
+#include "pelmora/events/PelmoraEvent.h"
 #include "pelmora/model/Collections.h"
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/PropertiesList.h"
@@ -7,7 +8,9 @@
 #include "pelmora/views/calc/CalcScreen.h"
 #include "pelmora/views/calc/HarrisItemRenderer.h"
 #include "pelmora/views/components/DropDownButton.h"
+#include "platform/PanelStates.h"
 #include "platform/TabBar.h"
+#include "platform/WidgetEvents.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,7 +58,8 @@ CalcStep2::CalcStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
     calc->setUsedFormula(formula_->selectedText());
     connect(formula_, &platform::TabBar::selectionChanged, this, [this, calc](int index) {
         calc->setUsedFormula(formula_->tabText(index));
-        setState(index == 0 ? QStringLiteral("baseFormula") : QStringLiteral("harrisFormula"));
+        states_->setCurrentState(index == 0 ? QStringLiteral("baseFormula")
+                                            : QStringLiteral("harrisFormula"));
     });
     connect(btnEnergyBaseFormula_, &QAbstractButton::clicked, this,
             [this] { host_->showKCal(btnEnergyBaseFormula_); });
@@ -66,7 +70,14 @@ CalcStep2::CalcStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
     connect(calc, &Calc::harrisValuesChanged, this, &CalcStep2::showHarrisRows);
     connect(calc, &Calc::selectionsChanged, this, &CalcStep2::showValues);
     connect(calc, &Calc::netChanged, this, &CalcStep2::showValues);
-    setState(QStringLiteral("baseFormula"));
+    states_ = new platform::PanelStates(this);
+    states_->addState(QStringLiteral("baseFormula"));
+    states_->addState(QStringLiteral("harrisFormula"));
+    for (QWidget* w : {static_cast<QWidget*>(btnEnergyBaseFormula_), static_cast<QWidget*>(btnCalcNET_)})
+        states_->showOnlyIn(w, {QStringLiteral("baseFormula")});
+    for (QWidget* w : {static_cast<QWidget*>(propertiesList_), static_cast<QWidget*>(btnCalcHarris_)})
+        states_->showOnlyIn(w, {QStringLiteral("harrisFormula")});
+    setListening(true);
     showHarrisRows();
     showValues();
 }
@@ -82,13 +93,29 @@ void CalcStep2::openHarrisRow(int row) {
     host_->showHarrisValues(row, propertiesList_->rendererAt(row), harrisPickerPosition());
 }
 
-void CalcStep2::setState(const QString& state) {
-    state_ = state;
-    const bool base = state == QStringLiteral("baseFormula");
-    btnEnergyBaseFormula_->setVisible(base);
-    btnCalcNET_->setVisible(base);
-    propertiesList_->setVisible(!base);
-    btnCalcHarris_->setVisible(!base);
+void CalcStep2::setListening(bool on) {
+    if (on == isListening())
+        return;
+    if (!on) {
+        platform::WidgetEvents::unlisten(propertiesList_, listener_);
+        listener_ = 0;
+        return;
+    }
+    listener_ = platform::WidgetEvents::listen(
+        propertiesList_, PelmoraEvent::SHOW_POPUP_LIST, [this](const trelix::Event& event) {
+            const auto* request = dynamic_cast<const PelmoraEvent*>(&event);
+            if (const auto* row =
+                    request ? qobject_cast<platform::ItemRenderer*>(request->origin()) : nullptr)
+                openHarrisRow(row->itemIndex());
+        });
+}
+
+bool CalcStep2::isListening() const {
+    return listener_ != 0;
+}
+
+QString CalcStep2::currentState() const {
+    return states_->currentState();
 }
 
 void CalcStep2::showHarrisRows() {

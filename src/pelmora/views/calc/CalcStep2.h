@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 
 class QLabel;
 class QPushButton;
 
 namespace platform {
+class PanelStates;
 class TabBar;
-}
+} // namespace platform
 
 namespace pelmora {
 
@@ -31,18 +33,22 @@ public:
     QLabel* netValue() const { return netValue_; }
 
     // "baseFormula" or "harrisFormula", after the selected tab.
-    QString currentState() const { return state_; }
+    QString currentState() const;
     // Where a Harris row's picker opens ("after": beside the row); empty leaves it as it is.
     virtual QString harrisPickerPosition() const;
 
     // Opens the picker of Harris row `row` (not the height row), as a tap on the row does.
     void openHarrisRow(int row);
 
+    // Whether the panel hears its rows' requests for their picker ("SHOW_POPUP_LIST"); it does
+    // while the application is in the foreground and the screen is active.
+    void setListening(bool on);
+    bool isListening() const;
+
 protected:
     CalcStep2(CalcScreen* host, bool phone, QWidget* parent);
 
 private:
-    void setState(const QString& state);
     void showHarrisRows();
     void showValues();
 
@@ -53,7 +59,8 @@ private:
     PropertiesList* propertiesList_;
     QPushButton* btnCalcHarris_;
     QLabel* netValue_;
-    QString state_;
+    platform::PanelStates* states_;
+    std::uint64_t listener_ = 0;
 };
 
 } // namespace pelmora

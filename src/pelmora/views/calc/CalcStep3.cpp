@@ -4,6 +4,7 @@
 #include "pelmora/views/calc/CalcControls.h"
 #include "pelmora/views/calc/CalcScreen.h"
 #include "pelmora/views/components/DropDownButton.h"
+#include "platform/PanelStates.h"
 #include "platform/TabBar.h"
 
 #include <QLabel>
@@ -41,7 +42,8 @@ CalcStep3::CalcStep3(CalcScreen* host, QWidget* parent) : QWidget(parent), host_
     Calc* calc = host_->calc();
     connect(formula_, &platform::TabBar::selectionChanged, this, [this, calc](int index) {
         calc->onStep3TabChanged(index);
-        setState(index == 0 ? QStringLiteral("baseFormula") : QStringLiteral("harrisFormula"));
+        states_->setCurrentState(index == 0 ? QStringLiteral("baseFormula")
+                                            : QStringLiteral("harrisFormula"));
     });
     connect(btnClinicSituation_, &QAbstractButton::clicked, this,
             [this] { host_->showClinicSituations(btnClinicSituation_); });
@@ -49,20 +51,20 @@ CalcStep3::CalcStep3(CalcScreen* host, QWidget* parent) : QWidget(parent), host_
             [this] { host_->showClinicSituationProducts(btnClinicSituationProduct_); });
     connect(btnProducts_, &QAbstractButton::clicked, this, [this] { host_->showProducts(btnProducts_); });
     connect(calc, &Calc::selectionsChanged, this, &CalcStep3::showValues);
-    setState(QStringLiteral("baseFormula"));
+    states_ = new platform::PanelStates(this);
+    states_->addState(QStringLiteral("baseFormula"));
+    states_->addState(QStringLiteral("harrisFormula"));
+    for (QWidget* w : {situationCaption_, static_cast<QWidget*>(btnClinicSituation_), productCaption_,
+                       static_cast<QWidget*>(btnClinicSituationProduct_)})
+        states_->showOnlyIn(w, {QStringLiteral("baseFormula")});
+    for (QWidget* w : {allCaption_, static_cast<QWidget*>(btnProducts_)})
+        states_->showOnlyIn(w, {QStringLiteral("harrisFormula")});
     showValues();
     host_->loadStep3Lists();
 }
 
-void CalcStep3::setState(const QString& state) {
-    state_ = state;
-    const bool situation = state == QStringLiteral("baseFormula");
-    situationCaption_->setVisible(situation);
-    btnClinicSituation_->setVisible(situation);
-    productCaption_->setVisible(situation);
-    btnClinicSituationProduct_->setVisible(situation);
-    allCaption_->setVisible(!situation);
-    btnProducts_->setVisible(!situation);
+QString CalcStep3::currentState() const {
+    return states_->currentState();
 }
 
 void CalcStep3::showValues() {

@@ -3,8 +3,9 @@
 #include <QWidget>
 
 namespace platform {
+class PanelStates;
 class TabBar;
-}
+} // namespace platform
 
 namespace pelmora {
 
@@ -22,10 +23,9 @@ public:
     DropDownButton* btnClinicSituation() const { return btnClinicSituation_; }
     DropDownButton* btnClinicSituationProduct() const { return btnClinicSituationProduct_; }
     DropDownButton* btnProducts() const { return btnProducts_; }
-    QString currentState() const { return state_; }
+    QString currentState() const;
 
 private:
-    void setState(const QString& state);
     void showValues();
 
     CalcScreen* host_;
@@ -36,7 +36,7 @@ private:
     QWidget* situationCaption_;
     QWidget* productCaption_;
     QWidget* allCaption_;
-    QString state_;
+    platform::PanelStates* states_;
 };
 
 } // namespace pelmora

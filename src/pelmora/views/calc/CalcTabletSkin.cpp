@@ -83,7 +83,7 @@ void CalcTabletSkin::arrange(Grid& grid) const {
     }
     for (int c = 0; c < 3; ++c)
         grid.layout->setColumnStretch(c, 0);
-    for (int r = 0; r < 3; ++r)
+    for (int r = 0; r < 4; ++r)
         grid.layout->setRowStretch(r, 0);
     if (portrait_) {
         // Two plus one: the first two side by side, the third under them at full width.
@@ -93,11 +93,12 @@ void CalcTabletSkin::arrange(Grid& grid) const {
             grid.layout->addWidget(grid.cells[1], 0, 1);
         if (grid.cells[2])
             grid.layout->addWidget(grid.cells[2], 1, 0, 1, 2);
+        // The cards keep their own height; the free room goes above the buttons.
         if (grid.footer)
-            grid.layout->addWidget(grid.footer, 2, 0, 1, 2);
+            grid.layout->addWidget(grid.footer, 3, 0, 1, 2);
         grid.layout->setColumnStretch(0, 1);
         grid.layout->setColumnStretch(1, 1);
-        grid.layout->setRowStretch(1, 1);
+        grid.layout->setRowStretch(2, 1);
     } else {
         for (int c = 0; c < 3; ++c) {
             if (grid.cells[c])

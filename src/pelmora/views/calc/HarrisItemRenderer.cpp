@@ -1,5 +1,6 @@
 #include "pelmora/views/calc/HarrisItemRenderer.h"
 
+#include "pelmora/events/PelmoraEvent.h"
 #include "pelmora/util/Color.h"
 #include "trelix/util/Util.h"
 
@@ -43,6 +44,11 @@ void HarrisItemRenderer::setData(const QVariant& item) {
         arrowVisible_ = true;
     }
     update();
+}
+
+void HarrisItemRenderer::tapped() {
+    if (isTouchEnabled())
+        raiseEvent(PelmoraEvent(PelmoraEvent::SHOW_POPUP_LIST, true, false, this));
 }
 
 QColor HarrisItemRenderer::textColor() const {

@@ -25,6 +25,8 @@ public:
     QColor textColor() const;
 
 protected:
+    // A row other than the height row asks the panel holding its list for its picker.
+    void tapped() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

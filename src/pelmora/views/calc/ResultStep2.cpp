@@ -4,6 +4,7 @@
 #include "pelmora/views/calc/CalcControls.h"
 #include "pelmora/views/calc/CalcScreen.h"
 #include "pelmora/views/components/DropDownButton.h"
+#include "platform/PanelStates.h"
 #include "platform/TabBar.h"
 
 #include <QLabel>
@@ -49,12 +50,20 @@ ResultStep2::ResultStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidge
         CalcControls::caption(QStringLiteral("Qual o número de infusões por dia?"), btnInfusionCount_);
     QLabel* eachCaption =
         CalcControls::caption(QStringLiteral("Qual o tempo de cada infusão?"), btnInfusionTime2_);
-    continued_ = {timeCaption, btnInfusionTime1_, btnCalcContinued_};
-    intermittent_ = {countCaption, btnInfusionCount_, eachCaption, btnInfusionTime2_, btnCalcIntermittent_};
-    for (QWidget* w : continued_)
+    const QList<QWidget*> continued = {timeCaption, btnInfusionTime1_, btnCalcContinued_};
+    const QList<QWidget*> intermittent = {countCaption, btnInfusionCount_, eachCaption, btnInfusionTime2_,
+                                          btnCalcIntermittent_};
+    states_ = new platform::PanelStates(this);
+    states_->addState(QStringLiteral("continued"));
+    states_->addState(QStringLiteral("intermittent"));
+    for (QWidget* w : continued) {
         layout->addWidget(w);
-    for (QWidget* w : intermittent_)
+        states_->showOnlyIn(w, {QStringLiteral("continued")});
+    }
+    for (QWidget* w : intermittent) {
         layout->addWidget(w);
+        states_->showOnlyIn(w, {QStringLiteral("intermittent")});
+    }
     layout->addStretch(1);
 
     Calc* calc = host_->calc();
@@ -69,20 +78,15 @@ ResultStep2::ResultStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidge
     connect(btnCalcIntermittent_, &QPushButton::clicked, calc, &Calc::calcIntermittendInfusion);
     connect(tabBarInfusion_, &platform::TabBar::selectionChanged, this,
             [this, calc](int index) { calc->changeInfusionType(index, tabBarInfusion_->tabText(index)); });
-    connect(calc, &Calc::infusionPanelStateChanged, this, &ResultStep2::setState);
+    connect(calc, &Calc::infusionPanelStateChanged, states_, &platform::PanelStates::setCurrentState);
     connect(calc, &Calc::selectionsChanged, this, &ResultStep2::showValues);
     calc->initInfusionType(tabBarInfusion_->selectedText());
-    setState(calc->infusionPanelState());
+    states_->setCurrentState(calc->infusionPanelState());
     showValues();
 }
 
-void ResultStep2::setState(const QString& state) {
-    state_ = state;
-    const bool continued = state == QStringLiteral("continued");
-    for (QWidget* w : continued_)
-        w->setVisible(continued);
-    for (QWidget* w : intermittent_)
-        w->setVisible(!continued);
+QString ResultStep2::currentState() const {
+    return states_->currentState();
 }
 
 void ResultStep2::showValues() {

@@ -5,8 +5,9 @@
 class QPushButton;
 
 namespace platform {
+class PanelStates;
 class TabBar;
-}
+} // namespace platform
 
 namespace pelmora {
 
@@ -28,13 +29,12 @@ public:
     DropDownButton* btnInfusionCount() const { return btnInfusionCount_; }
     DropDownButton* btnInfusionTime2() const { return btnInfusionTime2_; }
     QPushButton* btnCalcIntermittent() const { return btnCalcIntermittent_; }
-    QString currentState() const { return state_; }
+    QString currentState() const;
 
 protected:
     ResultStep2(CalcScreen* host, bool phone, QWidget* parent);
 
 private:
-    void setState(const QString& state);
     void showValues();
 
     CalcScreen* host_;
@@ -45,9 +45,7 @@ private:
     DropDownButton* btnInfusionCount_;
     DropDownButton* btnInfusionTime2_;
     QPushButton* btnCalcIntermittent_;
-    QList<QWidget*> continued_;
-    QList<QWidget*> intermittent_;
-    QString state_;
+    platform::PanelStates* states_;
 };
 
 } // namespace pelmora

@@ -3,6 +3,7 @@
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/calc/CalcControls.h"
 #include "pelmora/views/calc/CalcScreen.h"
+#include "platform/PanelStates.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -27,14 +28,17 @@ ResultStep3::ResultStep3(CalcScreen* host, bool phone, QWidget* parent) : QWidge
     Calc* calc = host_->calc();
     connect(calc, &Calc::infusionChanged, this, &ResultStep3::showValues);
     connect(calc, &Calc::selectionsChanged, this, &ResultStep3::showValues);
-    connect(calc, &Calc::infusionPanelStateChanged, this, &ResultStep3::setState);
-    setState(calc->infusionPanelState());
+    states_ = new platform::PanelStates(this);
+    states_->addState(QStringLiteral("continued"));
+    states_->addState(QStringLiteral("intermittent"));
+    states_->showOnlyIn(continuedTime_, {QStringLiteral("continued")});
+    connect(calc, &Calc::infusionPanelStateChanged, states_, &platform::PanelStates::setCurrentState);
+    states_->setCurrentState(calc->infusionPanelState());
     showValues();
 }
 
-void ResultStep3::setState(const QString& state) {
-    state_ = state;
-    continuedTime_->setVisible(state == QStringLiteral("continued"));
+QString ResultStep3::currentState() const {
+    return states_->currentState();
 }
 
 void ResultStep3::showValues() {
@@ -42,8 +46,12 @@ void ResultStep3::showValues() {
     daysInfusionVolume_->setText(s.daysInfusionVolume);
     continuedTime_->setText(QStringLiteral("Tempo de infusão contínua: ") +
                             s.selectedContinuedInfusionTime.label());
-    infusionBomb_->setText(QStringLiteral("Infusão em Bomba: ") + s.InfusionBomb);
-    infusionBombSpeed_->setText(QStringLiteral("Gotejamento Gravitacional: ") + s.InfusionBombSpeed);
+    // The days of a progression stand one under the other.
+    const auto lines = [](QString text) {
+        return text.replace(QStringLiteral("    "), QStringLiteral("\n"));
+    };
+    infusionBomb_->setText(QStringLiteral("Infusão em Bomba:\n") + lines(s.InfusionBomb));
+    infusionBombSpeed_->setText(QStringLiteral("Gotejamento Gravitacional:\n") + lines(s.InfusionBombSpeed));
 }
 
 } // namespace pelmora

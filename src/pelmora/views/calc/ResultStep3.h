@@ -4,6 +4,10 @@
 
 class QLabel;
 
+namespace platform {
+class PanelStates;
+}
+
 namespace pelmora {
 
 class CalcScreen;
@@ -19,13 +23,12 @@ public:
     QLabel* infusionBomb() const { return infusionBomb_; }
     QLabel* infusionBombSpeed() const { return infusionBombSpeed_; }
     QLabel* continuedTime() const { return continuedTime_; }
-    QString currentState() const { return state_; }
+    QString currentState() const;
 
 protected:
     ResultStep3(CalcScreen* host, bool phone, QWidget* parent);
 
 private:
-    void setState(const QString& state);
     void showValues();
 
     CalcScreen* host_;
@@ -33,7 +36,7 @@ private:
     QLabel* infusionBomb_;
     QLabel* infusionBombSpeed_;
     QLabel* continuedTime_;
-    QString state_;
+    platform::PanelStates* states_;
 };
 
 } // namespace pelmora
