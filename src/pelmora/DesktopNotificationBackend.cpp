@@ -1,5 +1,6 @@
 #include "pelmora/DesktopNotificationBackend.h"
 
+#include "pelmora/AlertBox.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/MailComposerLauncher.h"
 #include "pelmora/util/MailDraft.h"
@@ -82,10 +83,7 @@ void DesktopNotificationBackend::sendMail(const QString& subject, const QString&
 }
 
 void DesktopNotificationBackend::alert(const QString& title, const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::Ok, alertParent());
-    box->setObjectName(QStringLiteral("nativeAlert"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(box->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    auto* box = new AlertBox(title, message, alertParent());
     box->open();
 }
 

@@ -1,9 +1,9 @@
 #include "pelmora/control/WebView.h"
 
 #include "pelmora/control/DesktopWebView.h"
+#include "pelmora/control/ExternalBrowser.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QUrl>
@@ -61,7 +61,7 @@ void onLocationChanging(NativeWebView::LocationChange& change) {
     // Web addresses leave the program for the system's browser; local pages load in the view.
     if (change.location().toLower().startsWith(QLatin1String("http"))) {
         change.cancel();
-        QDesktopServices::openUrl(QUrl(change.location()));
+        ExternalBrowser::open(QUrl(change.location()));
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -227,3 +228,36 @@ TEST(DesktopNotificationBackend, ASecondAlertOutlivesTheDismissalOfTheFirst) {
 }
 
 #include "MailDraftTest.moc"
+
+// On a phone-sized window a long message with a long address wraps inside the window; while the
+// box is up, activating the window behind gives the focus back to the box, so keys reach it.
+TEST(DesktopNotificationBackend, AnAlertStaysWithinItsWindowAndKeepsTheKeys) {
+    QWidget window;
+    window.resize(320, 600);
+    window.show();
+    window.activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == &window);
+
+    const QString message = QStringLiteral(
+        "Não foi possível abrir o navegador.\n"
+        "https://www.vezozi-nutricao.com.br/produtos/linha-hospitalar/formulas-enterais/detalhes");
+    DesktopNotificationBackend().alert(QStringLiteral("Aviso"), message);
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+    QTRY_VERIFY(box->isVisible());
+    EXPECT_LE(box->width(), window.width()) << "never wider than the window";
+    const QRect onWindow(window.mapToGlobal(QPoint(0, 0)), window.size());
+    EXPECT_GE(box->x(), onWindow.left());
+    EXPECT_LE(box->x() + box->width(), onWindow.right() + 1);
+    QString shown = box->text();
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(shown, message) << "every character is still there";
+
+    QTRY_VERIFY(QApplication::activeWindow() == box);
+    // What a window manager does on a click on the window behind.
+    window.windowHandle()->requestActivate();
+    QTRY_VERIFY(QApplication::activeWindow() == box);
+    QPointer<QMessageBox> guard(box);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull());
+}

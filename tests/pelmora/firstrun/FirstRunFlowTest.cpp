@@ -118,6 +118,20 @@ TEST(FirstRunFlow, TheWelcomeLinkOpensTheBrowserAndTheScreenStays) {
     EXPECT_FALSE(run.shell.navigator()->isTransitioning());
 }
 
+TEST(FirstRunFlow, TheWelcomeLinkWithoutABrowserTellsTheUserTheAddress) {
+    FirstRun run(phonePixels);
+    auto* text = run.find<TextArea>(QStringLiteral("lbl"));
+    ASSERT_NE(text, nullptr);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Tab);
+    QTest::keyClick(text, Qt::Key_Return);
+    ASSERT_EQ(run.recorder.alerts().size(), 1u);
+    EXPECT_EQ(run.recorder.alerts()[0].first, QStringLiteral("Aviso"));
+    EXPECT_EQ(run.recorder.alerts()[0].second, QStringLiteral("Não foi possível abrir o navegador.\n") +
+                                                   QString::fromUtf8(BuildConfig::makerUrl));
+    EXPECT_EQ(run.active()->objectName(), QStringLiteral("Welcome"));
+}
+
 // Picks the row with the given text in the open picker.
 void pick(PopCallout* picker, const QString& text) {
     platform::ListView* list = picker->list();

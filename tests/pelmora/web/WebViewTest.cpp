@@ -1,6 +1,7 @@
 #include "pelmora/control/WebView.h"
 
 #include "FakeNativeWebView.h"
+#include "support/RecordingNotification.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -153,6 +154,24 @@ TEST_F(WebViewRules, WebAddressesGoToTheSystemBrowserAndLocalPagesLoad) {
     EXPECT_EQ(catcher.opened[0], QUrl(QStringLiteral("https://www.vezozi-nutricao.com.br/")));
     EXPECT_EQ(WebView::address(), page) << "the shown page stays";
     EXPECT_TRUE(current()->isAttached());
+}
+
+// No browser on the machine (the offscreen platform opens none): the user is told, with the
+// address, and the page stays.
+TEST_F(WebViewRules, AnAddressNoBrowserTakesIsAnAlertWithTheAddress) {
+    pelmora::test::RecordingNotification recorder;
+    WebView::setBounds(QRect(0, 0, 100, 100));
+    WebView::loadHTML(page);
+    current()->completeLoad();
+    NativeWebView::LocationChange change(QStringLiteral("https://www.vezozi-nutricao.com.br/produtos"));
+    current()->handlers.locationChanging(change);
+    EXPECT_TRUE(change.isCancelled());
+    ASSERT_EQ(recorder.alerts().size(), 1u);
+    EXPECT_EQ(recorder.alerts()[0].first, QStringLiteral("Aviso"));
+    EXPECT_EQ(
+        recorder.alerts()[0].second,
+        QStringLiteral("Não foi possível abrir o navegador.\nhttps://www.vezozi-nutricao.com.br/produtos"));
+    EXPECT_EQ(WebView::address(), page);
 }
 
 } // namespace

@@ -1,13 +1,21 @@
 #include "pelmora/views/components/TextArea.h"
 
+#include "pelmora/control/ExternalBrowser.h"
+
 #include <QTextDocument>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
 namespace pelmora {
 
 TextArea::TextArea(QWidget* parent) : QTextBrowser(parent) {
-    setOpenExternalLinks(true);
+    // Web links leave for the system's browser; nothing navigates inside the text.
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& link) {
+        if (link.scheme().startsWith(QLatin1String("http"), Qt::CaseInsensitive))
+            ExternalBrowser::open(link);
+    });
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,0 +1,89 @@
+#include "pelmora/AlertBox.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QRegularExpression>
+#include <QWindow>
+#include <algorithm>
+
+namespace pelmora {
+
+namespace {
+// Break chances inside words too long for a line (web addresses), so that they wrap.
+QString breakable(const QString& text, const QFontMetrics& metrics, int width) {
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(from, m.capturedStart() - from);
+        QString token = m.captured();
+        if (metrics.horizontalAdvance(token) > width) {
+            static const QRegularExpression after(QStringLiteral("([/.?&=_-])"));
+            token.replace(after, QStringLiteral("\\1") + QChar(0x200B));
+        }
+        out += token;
+        from = m.capturedEnd();
+    }
+    return out + text.mid(from);
+}
+} // namespace
+
+AlertBox::AlertBox(const QString& title, const QString& message, QWidget* parent)
+    : QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::Ok, parent) {
+    setObjectName(QStringLiteral("nativeAlert"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { keepFocus(); });
+}
+
+void AlertBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);
+    fitToWindow();
+}
+
+void AlertBox::fitToWindow() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    const int limit = owner->width() - 2 * sideMargin;
+    if (limit <= 0 || width() <= limit)
+        return;
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    // What the box needs around its text stays; the text gets the rest of the window's width.
+    const int around = width() - label->width();
+    const int textWidth = std::max(40, limit - around);
+    label->setWordWrap(true);
+    const QString shown = breakable(text(), label->fontMetrics(), textWidth);
+    if (shown != label->text())
+        label->setText(shown);
+    label->setFixedWidth(textWidth);
+    layout()->activate();
+    const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(limit) : sizeHint().height();
+    setFixedSize(limit, std::max(h, minimumSizeHint().height()));
+    const QPoint centre = owner->mapToGlobal(owner->rect().center());
+    move(centre.x() - limit / 2, centre.y() - height() / 2);
+}
+
+void AlertBox::keepFocus() {
+    // The window behind is blocked while the alert is up: a click there must not take the keys.
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!isVisible() || !owner || QGuiApplication::focusWindow() != owner->windowHandle())
+        return;
+    // After the click's own activation has been handled.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible()) {
+                raise();
+                activateWindow();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace pelmora

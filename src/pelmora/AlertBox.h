@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMessageBox>
+
+namespace pelmora {
+
+// The desktop's alert window: a message box that never grows wider than the window it belongs to
+// (its text wraps, long addresses included), and that keeps the focus while it is up, so Enter
+// and Escape reach it even after a click on the window behind it.
+class AlertBox : public QMessageBox {
+    Q_OBJECT
+public:
+    // Room kept free on each side of the box inside its window.
+    static constexpr int sideMargin = 12;
+
+    AlertBox(const QString& title, const QString& message, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fitToWindow();
+    void keepFocus();
+};
+
+} // namespace pelmora
