@@ -7,16 +7,21 @@
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/views/MainButton.h"
+#include "pelmora/views/SectionScreen.h"
 #include "pelmora/views/skins/Background.h"
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
 #include "platform/WidgetTweenTarget.h"
 #include "trelix/tween/Tween.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
 
 Q_LOGGING_CATEGORY(lcMenu, "pelmora.menu")
 
@@ -122,6 +127,7 @@ void MainNavi::build() {
             [this, section] { openSection(section); });
         b->setObjectName(SectionFactory::buttonName(section));
         b->setAccessibleName(SectionFactory::accessibleName(section));
+        b->installEventFilter(this);
         buttons_[section] = b;
         return b;
     };
@@ -174,6 +180,7 @@ void MainNavi::place() {
 }
 
 void MainNavi::openSection(SectionFactory::Section section) {
+    lastSection_ = section;
     if (unloadWebView_)
         unloadWebView_();
     if (navigator_)
@@ -185,6 +192,7 @@ void MainNavi::openSection(SectionFactory::Section section) {
 void MainNavi::hide() {
     heldHidden_ = false;
     isOpen_ = false;
+    releaseFocus();
     if (beforeHide_)
         beforeHide_();
     slideTo(hidePosition(), [this] { Q_EMIT closed(); });
@@ -195,6 +203,7 @@ void MainNavi::show() {
         unloadWebView_();
     heldHidden_ = false;
     isOpen_ = true;
+    focusButtons();
     slideTo(showPosition(), [this] {
         setCached(false);
         if (navigator_)
@@ -241,6 +250,81 @@ void MainNavi::setCached(bool cached) {
         cache_->hide();
         cache_->clear();
     }
+}
+
+MainButton* MainNavi::neighbour(MainButton* from, Qt::Key direction) const {
+    if (!from)
+        return nullptr;
+    const QPoint origin = from->geometry().center();
+    MainButton* best = nullptr;
+    long bestScore = 0;
+    for (const auto& [section, b] : buttons_) {
+        if (b == from)
+            continue;
+        const QPoint d = b->geometry().center() - origin;
+        // Along: how far the way the key points; across: how far off that line.
+        int along = 0;
+        int across = 0;
+        switch (direction) {
+        case Qt::Key_Left:
+            along = -d.x(), across = d.y();
+            break;
+        case Qt::Key_Right:
+            along = d.x(), across = d.y();
+            break;
+        case Qt::Key_Up:
+            along = -d.y(), across = d.x();
+            break;
+        case Qt::Key_Down:
+            along = d.y(), across = d.x();
+            break;
+        default:
+            return nullptr;
+        }
+        if (along <= 0)
+            continue;
+        // The nearest button in line wins over a nearer one off to the side.
+        const long score = static_cast<long>(std::abs(across)) * 4 + along;
+        if (!best || score < bestScore)
+            best = b, bestScore = score;
+    }
+    return best;
+}
+
+bool MainNavi::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* from = qobject_cast<MainButton*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool arrow =
+            key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        if (from && arrow) {
+            if (MainButton* to = neighbour(from, static_cast<Qt::Key>(key)))
+                to->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainNavi::focusButtons() {
+    // Only when the window is in use and the focus is not already on the panel.
+    QWidget* focused = QApplication::focusWidget();
+    if (!built_ || (focused && isAncestorOf(focused)) || !window()->isActiveWindow())
+        return;
+    if (MainButton* b = button(lastSection_))
+        b->setFocus(Qt::TabFocusReason);
+}
+
+void MainNavi::releaseFocus() {
+    // A closed panel keeps no focus: the keys go to the section under it.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return;
+    auto* section = navigator_ ? qobject_cast<SectionScreen*>(navigator_->activeScreen()) : nullptr;
+    if (section && section->menuButton())
+        section->menuButton()->setFocus(Qt::OtherFocusReason);
+    else if (parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainNavi::paintEvent(QPaintEvent* event) {

@@ -54,6 +54,8 @@ public:
     bool isCached() const { return cached_; }
     QWidget* menuGroup() const { return menuGroup_; }
     MainButton* button(SectionFactory::Section section) const;
+    // The button that a move by arrow key from `from` reaches (nullptr when none lies that way).
+    MainButton* neighbour(MainButton* from, Qt::Key direction) const;
 
     // What a section button and the opening do before anything else: unload the shared web view.
     void setWebViewUnloader(std::function<void()> unload) { unloadWebView_ = std::move(unload); }
@@ -70,6 +72,8 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Arrow keys move the focus across the grid as the buttons lie on screen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -77,6 +81,9 @@ private:
     void slideTo(int y, std::function<void()> onArrived);
     void setCached(bool cached);
     QSize drawingArea() const;
+    // Keyboard focus follows the panel: onto a button when it opens, off it when it closes.
+    void focusButtons();
+    void releaseFocus();
 
     QPointer<platform::ScreenNavigator> navigator_;
     Background* background_ = nullptr;
@@ -94,6 +101,7 @@ private:
     bool built_ = false;
     bool cached_ = false;
     bool firstFrameLogged_ = false;
+    SectionFactory::Section lastSection_ = SectionFactory::Section::Products;
 };
 
 } // namespace pelmora

@@ -3,11 +3,13 @@
 #include "platform/ActionBar.h"
 #include "platform/Screen.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using pelmora::MainButton;
 using pelmora::MainNavi;
+using pelmora::SectionFactory;
 using pelmora::test::ShellFixture;
 using Section = pelmora::SectionFactory::Section;
 
@@ -186,4 +188,66 @@ TEST(MainNavi, AFirstRunUserGetsThePanelBuiltOutOfViewButStillOpen) {
         shell.frames(1);
         EXPECT_EQ(shell.menu()->y(), shell.menu()->hidePosition());
     }
+}
+
+// Arrow keys move across the grid as it lies on screen, on both form factors; at an edge the
+// focus stays.
+TEST(MainNavi, ArrowKeysMoveTheFocusAcrossTheGrid) {
+    struct Move {
+        Section from;
+        Qt::Key key;
+        Section to;
+    };
+    const Move moves[] = {
+        {Section::EAT, Qt::Key_Down, Section::Info},
+        {Section::Products, Qt::Key_Down, Section::Recipes},
+        {Section::KVS, Qt::Key_Down, Section::Calc},
+        {Section::Info, Qt::Key_Up, Section::EAT},
+        {Section::Products, Qt::Key_Right, Section::KVS},
+        {Section::KVS, Qt::Key_Right, Section::EAT},
+        {Section::EAT, Qt::Key_Right, Section::EAT},
+        {Section::Recipes, Qt::Key_Left, Section::Recipes},
+        {Section::Info, Qt::Key_Left, Section::Calc},
+        {Section::Products, Qt::Key_Up, Section::Products},
+        {Section::Recipes, Qt::Key_Down, Section::Recipes},
+    };
+    for (const auto& [pixels, dpi] : {std::pair{phonePixels, 240.0}, std::pair{tabletPixels, 160.0}}) {
+        ShellFixture shell(pixels, dpi);
+        shell.stage->activateWindow();
+        QTRY_VERIFY(shell.stage->isActiveWindow());
+        for (const Move& m : moves) {
+            MainButton* from = shell.menu()->button(m.from);
+            from->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(from->hasFocus());
+            QTest::keyClick(from, m.key);
+            EXPECT_TRUE(shell.menu()->button(m.to)->hasFocus())
+                << qPrintable(SectionFactory::buttonName(m.from)) << " key " << m.key << " should reach "
+                << qPrintable(SectionFactory::buttonName(m.to));
+        }
+    }
+}
+
+// By keyboard alone: a section opened from the menu takes the focus off the closed panel, and
+// Escape there brings the menu back with the focus on that section's button.
+TEST(MainNavi, EscapeOnASectionScreenOpensTheMenu) {
+    ShellFixture shell(tabletPixels, 160.0);
+    shell.stage->activateWindow();
+    QTRY_VERIFY(shell.stage->isActiveWindow());
+    MainButton* calc = shell.menu()->button(Section::Calc);
+    calc->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(calc, Qt::Key_Space);
+    shell.frames(16);
+    ASSERT_FALSE(shell.menu()->isOpen());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_FALSE(shell.menu()->isAncestorOf(focused)) << "no focus on the closed panel";
+
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_TRUE(shell.menu()->isOpen());
+    EXPECT_TRUE(calc->hasFocus());
+    shell.frames(16);
+    EXPECT_EQ(shell.navigator()->length(), 0);
+    // On the menu itself Escape changes nothing.
+    QTest::keyClick(calc, Qt::Key_Escape);
+    EXPECT_TRUE(shell.menu()->isOpen());
 }

@@ -2,12 +2,14 @@
 
 #include "pelmora/util/Color.h"
 #include "pelmora/views/MainNavi.h"
+#include "pelmora/views/SectionScreen.h"
 #include "pelmora/views/skins/ActionbarSkin.h"
 #include "pelmora/views/skins/Background.h"
 #include "platform/ActionBar.h"
 #include "platform/Screen.h"
 #include "platform/ScreenNavigator.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 
@@ -81,6 +83,15 @@ void BackgroundSkin::setTitleColor(const QColor& color) {
 void BackgroundSkin::updateTitle() {
     const platform::Screen* screen = navigator_->activeScreen();
     background_->setTitleShown(!screen || !screen->actionBarVisible());
+}
+
+void BackgroundSkin::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !isMainMenuOpen() &&
+        qobject_cast<SectionScreen*>(navigator_->activeScreen())) {
+        toggleMainMenu();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void BackgroundSkin::resizeEvent(QResizeEvent*) {

@@ -37,6 +37,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Escape on a section screen opens the main menu, as the screen's menu button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Shows the background's title only while no action bar lies over it.
