@@ -52,8 +52,13 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption firstFrameOption(
         QStringLiteral("quit-on-first-frame"),
         QStringLiteral("Quit once the start-up's first frame is on screen, printing its monotonic time."));
+    const QCommandLineOption closeAfterOption(
+        QStringLiteral("close-after"),
+        QStringLiteral("Close the window after this many milliseconds, as its close button does, printing the "
+                       "monotonic time of the close."),
+        QStringLiteral("MS"));
     for (const auto* option : {&screenshotOption, &quitAfterOption, &quitAfterShotOption, &deviceOption,
-                               &storageOption, &appDirOption, &firstFrameOption})
+                               &storageOption, &appDirOption, &firstFrameOption, &closeAfterOption})
         parser.addOption(*option);
     parser.process(app);
 
@@ -108,6 +113,18 @@ int main(int argc, char* argv[]) {
             const int ms = parser.value(quitAfterOption).toInt(&ok);
             if (ok && ms >= 0)
                 QTimer::singleShot(ms, &app, &QApplication::quit);
+        }
+
+        if (parser.isSet(closeAfterOption)) {
+            bool ok = false;
+            const int ms = parser.value(closeAfterOption).toInt(&ok);
+            if (ok && ms >= 0)
+                QTimer::singleShot(ms, stage, [stage] {
+                    std::printf("window-closed-monotonic-ns %lld\n",
+                                static_cast<long long>(platform::FirstFrameWatch::monotonicNs()));
+                    std::fflush(stdout);
+                    stage->close();
+                });
         }
 
         if (parser.isSet(firstFrameOption)) {

@@ -1,3 +1,5 @@
+#include "platform/FirstFrameWatch.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -5,6 +7,8 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,5 +90,38 @@ TEST(EndToEnd, TheExecutableQuitsOnItsFirstFrameOnAFirstAndALaterStart) {
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0);
         EXPECT_TRUE(output.startsWith("first-frame-monotonic-ns ")) << output.constData();
+    }
+}
+
+// Closing the window ends the process within a fraction of a second, on the welcome screen of a
+// first start and on the menu of a registered user.
+TEST(EndToEnd, ClosingTheWindowEndsTheProcessPromptly) {
+    const QString program = QStringLiteral(PELMORA_BUILD_DIR "/pelmora");
+    ASSERT_TRUE(QFileInfo(program).isExecutable());
+    for (const bool registered : {false, true}) {
+        SCOPED_TRACE(registered ? "menu" : "welcome");
+        QTemporaryDir storage;
+        if (registered)
+            QFile(QDir(storage.path()).filePath(QStringLiteral("firstEntry"))).open(QIODevice::WriteOnly);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), storage.path());
+        process.setProcessEnvironment(env);
+        process.start(program,
+                      {QStringLiteral("--device"), QStringLiteral("tablet"), QStringLiteral("--storage"),
+                       storage.path(), QStringLiteral("--close-after"), QStringLiteral("1500")});
+        ASSERT_TRUE(process.waitForFinished(30000)) << "closing the window did not end the program";
+        const std::int64_t ended = platform::FirstFrameWatch::monotonicNs();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        const QByteArray output = process.readAllStandardOutput();
+        const QByteArray key = "window-closed-monotonic-ns ";
+        const qsizetype at = output.indexOf(key);
+        ASSERT_GE(at, 0) << output.constData();
+        const QByteArray number = output.mid(at + key.size()).split('\n').first();
+        const double ms = static_cast<double>(ended - number.toLongLong()) / 1e6;
+        std::printf("[ figure ] window close to process end: %.0f ms\n", ms);
+        EXPECT_LT(ms, 1000.0) << "the process lingered after its window closed";
     }
 }
