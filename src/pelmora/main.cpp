@@ -1,12 +1,17 @@
 #include "pelmora/Pelmora.h"
+#include "pelmora/control/NoTransition.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/EmulatedDevice.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/util/TraceRouting.h"
+#include "pelmora/views/OptIn.h"
+#include "pelmora/views/firstEntry/FirstEntryScreen.h"
 #include "platform/FirstFrameWatch.h"
 #include "platform/QtRunLoop.h"
+#include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -57,8 +62,13 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Close the window after this many milliseconds, as its close button does, printing the "
                        "monotonic time of the close."),
         QStringLiteral("MS"));
+    const QCommandLineOption openOption(
+        QStringLiteral("open"),
+        QStringLiteral("Once started, press the button of that objectName (btnInfo ...), or go on to a "
+                       "first-run screen (OptIn, FirstEntry)."),
+        QStringLiteral("NAME"));
     for (const auto* option : {&screenshotOption, &quitAfterOption, &quitAfterShotOption, &deviceOption,
-                               &storageOption, &appDirOption, &firstFrameOption, &closeAfterOption})
+                               &storageOption, &appDirOption, &firstFrameOption, &closeAfterOption, &openOption})
         parser.addOption(*option);
     parser.process(app);
 
@@ -92,6 +102,21 @@ int main(int argc, char* argv[]) {
             if (QScreen* screen = QGuiApplication::primaryScreen())
                 size = size.boundedTo(screen->availableSize());
             stage->resize(size);
+        }
+
+        if (parser.isSet(openOption)) {
+            const QString name = parser.value(openOption);
+            QObject::connect(&pelmora, &pelmora::Pelmora::started, stage, [stage, name] {
+                platform::ScreenNavigator* nav = pelmora::Pelmora::NAV;
+                if (name == QStringLiteral("OptIn") && nav)
+                    nav->replaceScreen(new pelmora::OptIn(), new pelmora::NoTransition(nav));
+                else if (name == QStringLiteral("FirstEntry") && nav)
+                    nav->replaceScreen(new pelmora::FirstEntryScreen(), new pelmora::NoTransition(nav));
+                else if (auto* button = stage->findChild<QAbstractButton*>(name))
+                    button->click();
+                else
+                    std::fprintf(stderr, "Nothing to open by the name %s\n", qPrintable(name));
+            });
         }
 
         if (parser.isSet(screenshotOption)) {

@@ -17,7 +17,7 @@ Welcome::Welcome(QWidget* parent)
     setObjectName(QStringLiteral("Welcome"));
     setActionBarVisible(false);
     addBackground(skin_->background());
-    skin_->lbl()->setHtml(welcomeText());
+    skin_->lbl()->setHtml(displayText());
     connect(skin_->button(), &QAbstractButton::clicked, this, &Welcome::next);
 }
 
@@ -33,6 +33,16 @@ QString Welcome::welcomeText() {
                "Você precisa estar conectado à internet para se cadastrar.<br> <br>"
                "Se desejar conhecer melhor a Corvanta Vezozi acesse <a href=\"%1\">%1.</a></p>")
         .arg(url);
+}
+
+QString Welcome::displayText() {
+    // The address is shown with non-breaking hyphens and word joiners after its slashes, so that
+    // it never splits in two.
+    const QString url = QString::fromUtf8(BuildConfig::makerUrl);
+    QString shown = url;
+    shown.replace(QLatin1Char('-'), QChar(0x2011));
+    shown.replace(QLatin1Char('/'), QStringLiteral("/") + QChar(0x2060));
+    return welcomeText().replace(QStringLiteral(">%1.</a>").arg(url), QStringLiteral(">%1.</a>").arg(shown));
 }
 
 void Welcome::next() {

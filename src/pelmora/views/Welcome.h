@@ -15,6 +15,8 @@ public:
 
     // The welcome text as HTML, with the maker's web address as its closing link.
     static QString welcomeText();
+    // The same text as shown: the web address does not break across lines.
+    static QString displayText();
 
     // Leaves the shared web view empty and slides on to the terms.
     void next();

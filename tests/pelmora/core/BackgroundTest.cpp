@@ -1,8 +1,10 @@
 #include "pelmora/views/skins/Background.h"
 
 #include "support/ShellFixture.h"
+#include "pelmora/util/AppPaths.h"
 #include "pelmora/util/Images.h"
 
+#include <QImage>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -60,4 +62,37 @@ TEST(Images, EachPictureIsDrawnOnceAndReused) {
     EXPECT_EQ(first.size(), QSize(110, 130));
     EXPECT_EQ(Images::up(QStringLiteral("Calc"), false).size(), QSize(220, 240));
     pelmora::AppPaths::setAppDir({});
+}
+
+// As drawn: the title's light drawing sits in the middle of the banner, and the left strip
+// continues the banner's wave without a hard edge where they meet.
+TEST(Background, TheTitleIsCentredAndTheStripMeetsTheWave) {
+    for (const QSize pixels : {QSize(480, 800), QSize(1280, 800), QSize(800, 1280)}) {
+        SCOPED_TRACE(pixels.width());
+        pelmora::AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
+        Background background;
+        background.resize(pixels);
+        background.layoutPictures();
+        const QImage picture = background.grab().toImage();
+        const QRect title = background.titleRect();
+        int left = picture.width();
+        int right = -1;
+        for (int y = title.top(); y <= title.bottom(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (QColor(picture.pixel(x, y)).green() > 200) // the title is light on the dark banner
+                    left = std::min(left, x), right = std::max(right, x);
+        ASSERT_GE(right, left);
+        EXPECT_NEAR((left + right) / 2.0, pixels.width() / 2.0, 2.0) << left << ".." << right;
+
+        const int seam = background.stripRect().top();
+        for (int x = 0; x < background.stripRect().width(); ++x) {
+            const QColor above(picture.pixel(x, seam - 1));
+            const QColor below(picture.pixel(x, seam));
+            const int step = std::abs(above.red() - below.red()) + std::abs(above.green() - below.green()) +
+                             std::abs(above.blue() - below.blue());
+            EXPECT_LT(step, 40) << "x " << x << ": " << qPrintable(above.name()) << " over "
+                                << qPrintable(below.name());
+        }
+        pelmora::AppPaths::setAppDir({});
+    }
 }

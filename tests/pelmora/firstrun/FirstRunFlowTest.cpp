@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
 #include <gtest/gtest.h>
 
@@ -130,6 +131,39 @@ TEST(FirstRunFlow, TheWelcomeLinkWithoutABrowserTellsTheUserTheAddress) {
     EXPECT_EQ(run.recorder.alerts()[0].second, QStringLiteral("Não foi possível abrir o navegador.\n") +
                                                    QString::fromUtf8(BuildConfig::makerUrl));
     EXPECT_EQ(run.active()->objectName(), QStringLiteral("Welcome"));
+}
+
+// On a turned tablet the web address stays whole on one line, reads the same to the user, and the
+// welcome group sits near the banner rather than in the middle of the tall screen.
+TEST(FirstRunFlow, OnATurnedTabletTheAddressKeepsToOneLineAndTheGroupStaysNearTheBanner) {
+    FirstRun run(QSize(800, 1280));
+    auto* text = run.find<TextArea>(QStringLiteral("lbl"));
+    ASSERT_NE(text, nullptr);
+    QTextDocument* document = text->document();
+    const QString url = QString::fromUtf8(BuildConfig::makerUrl);
+    QTextBlock block = document->begin();
+    int linkStart = -1;
+    int linkEnd = -1;
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isAnchor()) {
+            linkStart = it.fragment().position() - block.position();
+            linkEnd = linkStart + it.fragment().length() - 1;
+            QString shown = it.fragment().text();
+            EXPECT_EQ(shown.replace(QChar(0x2011), QLatin1Char('-')).remove(QChar(0x2060)),
+                      url + QLatin1Char('.'))
+                << "the same address, with hyphens that do not break";
+        }
+    ASSERT_GE(linkStart, 0);
+    QTextLayout* lines = block.layout();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->lineForTextPosition(linkStart).lineNumber(),
+              lines->lineForTextPosition(linkEnd).lineNumber());
+
+    QWidget* group = run.active()->findChild<QWidget*>(QStringLiteral("group"));
+    ASSERT_NE(group, nullptr);
+    const int above = group->y() - 120;
+    const int below = run.active()->height() - group->geometry().bottom();
+    EXPECT_LT(above, below / 2) << "the band under the banner is used";
 }
 
 // Picks the row with the given text in the open picker.

@@ -28,7 +28,12 @@ void WelcomeTabletSkin::resizeEvent(QResizeEvent* event) {
     const int w = std::min(780, width() - 80);
     const int fitted = group_->layout()->heightForWidth(w);
     const int h = fitted > 0 ? fitted : group_->sizeHint().height();
-    group_->setGeometry((width() - w) / 2, std::max(160, (height() - h) / 2), w, h);
+    // Centred on a landscape screen; on a turned one most of the free height goes below the group,
+    // so that it stays near the banner instead of floating in the middle of a tall screen.
+    const int free = std::max(0, height() - bannerClearance - h);
+    const int top =
+        height() > width() ? bannerClearance + free / 5 : std::max(bannerClearance, (height() - h) / 2);
+    group_->setGeometry((width() - w) / 2, top, w, h);
 }
 
 } // namespace pelmora

@@ -8,6 +8,9 @@ namespace pelmora {
 class WelcomeTabletSkin : public WelcomeSkin {
     Q_OBJECT
 public:
+    // The group stays this far from the top, below the banner.
+    static constexpr int bannerClearance = 160;
+
     explicit WelcomeTabletSkin(QWidget* parent = nullptr);
 
 protected:
