@@ -58,6 +58,9 @@ QString DesktopNotificationBackend::writeDraft(const QString& subject, const QSt
         qCWarning(lcDesktopMail) << "the outbox folder could not be made";
         return {};
     }
+    // Drafts hold patient data: the folder and each draft are the user's alone.
+    QFile::setPermissions(outbox.absolutePath(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     removeOldDrafts(outbox);
     const QDateTime now = QDateTime::currentDateTime();
     QString name = QStringLiteral("rascunho-%1.eml").arg(now.toString(QStringLiteral("yyyyMMdd-hhmmsszzz")));
@@ -67,8 +70,9 @@ QString DesktopNotificationBackend::writeDraft(const QString& subject, const QSt
                    .arg(n);
     const QString path = outbox.absoluteFilePath(name);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(MailDraft(subject, message).toBytes(now)) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(MailDraft(subject, message).toBytes(now)) < 0 || !file.commit()) {
         qCWarning(lcDesktopMail) << "the draft could not be written:" << file.errorString();
         return {};
     }

@@ -147,6 +147,12 @@ TEST(DesktopNotificationBackend, SendMailWritesTheDraftToTheOutboxAndHandsItToTh
     EXPECT_EQ(QFileInfo(path).absolutePath(),
               QDir(storage.path()).absoluteFilePath(QStringLiteral("outbox")));
     EXPECT_TRUE(path.endsWith(QStringLiteral(".eml")));
+    // The drafts hold patient data: readable by the user alone.
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                        QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(path).permissions() & (ownerOnly | others), ownerOnly);
+    EXPECT_EQ(QFileInfo(QFileInfo(path).absolutePath()).permissions() & others, QFileDevice::Permissions());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const Parsed p = parse(file.readAll());
