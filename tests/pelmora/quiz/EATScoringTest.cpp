@@ -2,6 +2,7 @@
 #include "pelmora/views/EAT.h"
 
 using namespace pelmora;
+using namespace Qt::StringLiterals;
 using pelmora::test::QuizFixture;
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(EATScoring, ScoreVerdictAndAttentionNotice) {
         eat.calculate();
         EXPECT_EQ(eat.currentState(), Questionnaire::EVALUATION);
         EXPECT_EQ(eat.score(), c.score);
-        const QList<EvaluationRow> rows{{"Avaliação", " (máximo de 40 pontos)", c.value}};
+        const QList<EvaluationRow> rows{{u"Avaliação"_s, u" (máximo de 40 pontos)"_s, QLatin1String(c.value)}};
         EXPECT_EQ(eat.evaluationData(), rows);
         EXPECT_EQ(eat.patientState(), c.verdict);
         EXPECT_EQ(eat.attentionVisible(), c.score >= 3);

@@ -3,6 +3,7 @@
 #include "support/RecordingShell.h"
 
 using namespace pelmora;
+using namespace Qt::StringLiterals;
 using pelmora::test::QuizFixture;
 
 namespace {
@@ -83,9 +84,9 @@ TEST_F(KVSScoring, ScreeningOfTwelveOrMoreEndsAtOnce) {
         EXPECT_EQ(fresh.quizTotalEvaluation(), s);
         EXPECT_EQ(fresh.patientState(), KVS::NORMAL);
         EXPECT_FALSE(fresh.legendVisible());
-        const QList<EvaluationRow> rows{{"Avaliação", " (máximo de 16 pontos)", "--"},
-                                        {"Escore de controle", "", s},
-                                        {"Avaliação total", " (máximo de 30 pontos)", s}};
+        const QList<EvaluationRow> rows{{u"Avaliação"_s, u" (máximo de 16 pontos)"_s, u"--"_s},
+                                        {u"Escore de controle"_s, u""_s, s},
+                                        {u"Avaliação total"_s, u" (máximo de 30 pontos)"_s, s}};
         EXPECT_EQ(fresh.evaluationData(), rows);
     }
 }

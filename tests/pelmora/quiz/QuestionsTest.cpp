@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace pelmora;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -31,12 +32,12 @@ TEST(QuestionsReader, ReadsItemsInOrderWithValuesFromTheArrayAfterTheOptions) {
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0].number, QStringLiteral("A"));
     EXPECT_EQ(items[0].question, QStringLiteral("Primeira pergunta"));
-    EXPECT_EQ(valuesOf(items[0]), (QStringList{"0", "2"}));
+    EXPECT_EQ(valuesOf(items[0]), (QStringList{u"0"_s, u"2"_s}));
     EXPECT_EQ(items[0].arrayAsk[1].question, QStringLiteral("Melhor"));
     EXPECT_EQ(items[1].number, QStringLiteral("G"));
-    EXPECT_EQ(items[1].informationLines(), (QStringList{"Primeira marca", "Segunda marca"}));
+    EXPECT_EQ(items[1].informationLines(), (QStringList{u"Primeira marca"_s, u"Segunda marca"_s}));
     // A value missing from a broken document reads as empty and counts nothing.
-    EXPECT_EQ(valuesOf(items[2]), (QStringList{"1", ""}));
+    EXPECT_EQ(valuesOf(items[2]), (QStringList{u"1"_s, u""_s}));
 
     // One group per item, shared by its options, none between items.
     EXPECT_EQ(items[1].arrayAsk[0].group, items[1].arrayAsk[3].group);
@@ -82,31 +83,31 @@ TEST(QuestionsReader, DocumentsHaveTheFormatTheReaderExpects) {
             else
                 xml.skipCurrentElement();
         }
-        EXPECT_EQ(keys, (QStringList{"number", "question", "arrayAsk", "arrayValue"}));
+        EXPECT_EQ(keys, (QStringList{u"number"_s, u"question"_s, u"arrayAsk"_s, u"arrayValue"_s}));
     }
 }
 
 TEST(QuestionsReader, KvsItemTable) {
     const QList<QuizItem> items = QuestionsReader::parseQuestions(KVSQuestions::DATA);
     const std::pair<const char*, QStringList> table[] = {
-        {"A", {"0", "1", "2"}},
-        {"B", {"0", "1", "2", "3"}},
-        {"C", {"0", "1", "2"}},
-        {"D", {"0", "2"}},
-        {"E", {"0", "1", "2"}},
-        {"F", {"0", "1", "2", "3"}},
-        {"G", {"0", "1"}},
-        {"H", {"0", "1"}},
-        {"I", {"0", "1"}},
-        {"J", {"0", "1", "2"}},
-        {"K", {"33", "33", "33", "0", "0.5", "1"}},
-        {"L", {"0", "1"}},
-        {"M", {"0", "0.5", "1"}},
-        {"N", {"0", "1", "2"}},
-        {"O", {"0", "1", "2"}},
-        {"P", {"0", "0.5", "1", "2"}},
-        {"Q", {"0", "0.5", "1"}},
-        {"R", {"0", "1"}},
+        {"A", {u"0"_s, u"1"_s, u"2"_s}},
+        {"B", {u"0"_s, u"1"_s, u"2"_s, u"3"_s}},
+        {"C", {u"0"_s, u"1"_s, u"2"_s}},
+        {"D", {u"0"_s, u"2"_s}},
+        {"E", {u"0"_s, u"1"_s, u"2"_s}},
+        {"F", {u"0"_s, u"1"_s, u"2"_s, u"3"_s}},
+        {"G", {u"0"_s, u"1"_s}},
+        {"H", {u"0"_s, u"1"_s}},
+        {"I", {u"0"_s, u"1"_s}},
+        {"J", {u"0"_s, u"1"_s, u"2"_s}},
+        {"K", {u"33"_s, u"33"_s, u"33"_s, u"0"_s, u"0.5"_s, u"1"_s}},
+        {"L", {u"0"_s, u"1"_s}},
+        {"M", {u"0"_s, u"0.5"_s, u"1"_s}},
+        {"N", {u"0"_s, u"1"_s, u"2"_s}},
+        {"O", {u"0"_s, u"1"_s, u"2"_s}},
+        {"P", {u"0"_s, u"0.5"_s, u"1"_s, u"2"_s}},
+        {"Q", {u"0"_s, u"0.5"_s, u"1"_s}},
+        {"R", {u"0"_s, u"1"_s}},
     };
     ASSERT_EQ(items.size(), 18);
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -127,7 +128,7 @@ TEST(QuestionsReader, EatItemTable) {
     ASSERT_EQ(items.size(), 10);
     for (qsizetype i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i].number, QString::number(i + 1));
-        EXPECT_EQ(valuesOf(items[i]), (QStringList{"0", "1", "2", "3", "4"}));
+        EXPECT_EQ(valuesOf(items[i]), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
     }
     EXPECT_EQ(items[0].arrayAsk[0].label(), QStringLiteral("0.0 = Nenhum problema"));
     EXPECT_EQ(items[9].arrayAsk[4].label(), QStringLiteral("4.0 = Problema grave"));

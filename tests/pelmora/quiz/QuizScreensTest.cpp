@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 using namespace pelmora;
+using namespace Qt::StringLiterals;
 using pelmora::test::QuizFixture;
 using pelmora::test::ShellFixture;
 using Section = SectionFactory::Section;
@@ -218,8 +219,8 @@ TEST_F(QuizScreens, KvsThroughBothStepsAndMailed) {
         EXPECT_TRUE(skin->evaluationContainer()->isVisible());
         EXPECT_FALSE(skin->scrollContainer()->isVisible());
         EXPECT_EQ(evaluationTexts(skin),
-                  (QStringList{"Avaliação (máximo de 16 pontos)|8.00", "Escore de controle|9.00",
-                               "Avaliação total (máximo de 30 pontos)|17.00"}));
+                  (QStringList{u"Avaliação (máximo de 16 pontos)|8.00"_s, u"Escore de controle|9.00"_s,
+                               u"Avaliação total (máximo de 30 pontos)|17.00"_s}));
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(skin->evaluationList()->rendererAt(i)->height(), EvaluationListItemRenderer::rowHeight);
         EXPECT_EQ(skin->lblPatientState()->text(), KVS::AT_RISK);
@@ -329,7 +330,7 @@ TEST_F(QuizScreens, EatTenItemsWithTheAttentionNoticePlacedAndRemoved) {
         click(skin, skin->btnCalculate());
         settle(shell, skin);
         EXPECT_EQ(screen->currentState(), Questionnaire::EVALUATION);
-        EXPECT_EQ(evaluationTexts(skin), (QStringList{"Avaliação (máximo de 40 pontos)|3.00"}));
+        EXPECT_EQ(evaluationTexts(skin), (QStringList{u"Avaliação (máximo de 40 pontos)|3.00"_s}));
         EXPECT_EQ(skin->lblPatientState()->text(), EAT::AT_RISK);
         EXPECT_EQ(skin->evaluationLayout()->indexOf(skin->lblAttention()), EATSkin::attentionPosition);
         EXPECT_TRUE(skin->lblAttention()->isVisible());
