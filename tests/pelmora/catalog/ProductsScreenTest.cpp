@@ -56,14 +56,12 @@ TEST_F(PhoneCatalogue, FiltersValuesProductsSectionsThenThePageAndBackWithoutAQu
     EXPECT_EQ(CatalogFixture::labels(list()), CatalogFixture::labels(Products::filters()));
     EXPECT_EQ(button("btnBack"), nullptr) << "no way back from the first list";
     ASSERT_NE(button("btnMenu"), nullptr);
-    fx.shot(s("products-phone-1-filters"));
 
     CatalogFixture::tap(list(), s("Marca de Produto"));
     fx.answer();
     ASSERT_EQ(nav->length(), 2);
     const QVariantList brands = fx.runner->items(Query::getProductBrand());
     EXPECT_EQ(CatalogFixture::labels(list()), CatalogFixture::labels(brands));
-    fx.shot(s("products-phone-2-values"));
 
     const QVariantMap brand = brands.first().toMap();
     CatalogFixture::tap(list(), brand.value(s("label")).toString());
@@ -71,7 +69,6 @@ TEST_F(PhoneCatalogue, FiltersValuesProductsSectionsThenThePageAndBackWithoutAQu
     ASSERT_EQ(nav->length(), 3);
     const QVariantList products = fx.runner->items(Query::getProductBrandSelected(LevelChoice::idOf(brand)));
     EXPECT_EQ(CatalogFixture::labels(list()), CatalogFixture::labels(products));
-    fx.shot(s("products-phone-3-products"));
 
     const QVariantMap product = products.first().toMap();
     CatalogFixture::tap(list(), product.value(s("label")).toString());
@@ -79,7 +76,6 @@ TEST_F(PhoneCatalogue, FiltersValuesProductsSectionsThenThePageAndBackWithoutAQu
     ASSERT_EQ(nav->length(), 4);
     EXPECT_EQ(CatalogFixture::labels(list()), (QStringList{s("Produto"), s("Indicações"), s("Conservação"),
                                                            s("Informações Nutricionais"), s("Modo de Uso")}));
-    fx.shot(s("products-phone-4-sections"));
 
     CatalogFixture::tap(list(), s("Informações Nutricionais"));
     fx.settle();
@@ -188,7 +184,6 @@ TEST_P(TabletCatalogue, TheStateTheListButtonAndThePopUpFollowTheOrientation) {
     fx->advance(SplitViewSkin::popUpCheckDelayMs);
     EXPECT_EQ(skin->isPopUpOpen(), portrait()) << "the list opens by itself in portrait only";
     EXPECT_EQ(CatalogFixture::labels(left()), CatalogFixture::labels(Products::filters()));
-    fx->shot(portrait() ? s("products-tablet-portrait-1-filters") : s("products-tablet-1-filters"));
 }
 
 TEST_P(TabletCatalogue, AProductLoadsIntoTheTabsAndTabsSwapTheirPages) {
@@ -204,7 +199,6 @@ TEST_P(TabletCatalogue, AProductLoadsIntoTheTabsAndTabsSwapTheirPages) {
     EXPECT_EQ(fx->view()->loads.size(), 1);
     const QString description = fileText(fx->storageFile(s("product.html")));
     EXPECT_TRUE(description.contains(right->product().value(s("dc_produto")).toString().left(20)));
-    fx->shot(portrait() ? s("products-tablet-portrait-2-product") : s("products-tablet-2-product"));
 
     QTest::mouseClick(right->tabs()->tabBar()->tabButton(3), Qt::LeftButton);
     EXPECT_FALSE(WebView::hasContent()) << "the tab left unloads its page";
@@ -213,7 +207,6 @@ TEST_P(TabletCatalogue, AProductLoadsIntoTheTabsAndTabsSwapTheirPages) {
     EXPECT_TRUE(fileText(fx->storageFile(s("product.html"))).contains(s("<table")))
         << "product.html holds the new section";
     EXPECT_EQ(right->activeView()->lbl()->text(), first.value(s("label")).toString());
-    fx->shot(portrait() ? s("products-tablet-portrait-3-nutrition") : s("products-tablet-3-nutrition"));
 
     if (portrait()) {
         fx->view()->completeLoad();
@@ -221,7 +214,6 @@ TEST_P(TabletCatalogue, AProductLoadsIntoTheTabsAndTabsSwapTheirPages) {
         EXPECT_TRUE(skin->isPopUpOpen());
         EXPECT_FALSE(fx->view()->isAttached()) << "hidden while the pop-up is open";
         EXPECT_FALSE(right->activeView()->htmlImage()->pixmap().isNull()) << "its picture stands in";
-        fx->shot(s("products-tablet-portrait-4-popup-over-page"));
         fx->lifecycle.setActive(false);
         EXPECT_FALSE(skin->isPopUpOpen()) << "closed when the application loses focus";
         EXPECT_TRUE(fx->view()->isAttached());

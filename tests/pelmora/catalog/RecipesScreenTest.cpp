@@ -57,17 +57,14 @@ TEST(PhoneRecipes, CategoryTypeRecipeThenThePageAndBackWithoutAQuery) {
     EXPECT_EQ(CatalogFixture::labels(CatalogFixture::listOf(nav)),
               CatalogFixture::labels(fx.runner->items(Query::getRecipes())));
     EXPECT_EQ(nav->actionBar()->title(), s("Receitas"));
-    fx.shot(s("recipes-phone-1-categories"));
 
     CatalogFixture::tap(CatalogFixture::listOf(nav), label(road.category));
     fx.answer();
     EXPECT_EQ(Recipes::RecipeCategory, LevelChoice::idOf(road.category));
-    fx.shot(s("recipes-phone-2-types"));
     CatalogFixture::tap(CatalogFixture::listOf(nav), label(road.type));
     CatalogFixture::tap(CatalogFixture::listOf(nav), label(road.type));
     fx.answer();
     ASSERT_EQ(nav->length(), 3) << "a double tap pushes one list";
-    fx.shot(s("recipes-phone-3-recipes"));
     CatalogFixture::tap(CatalogFixture::listOf(nav), label(road.recipe));
     fx.settle();
     auto* page = qobject_cast<RecipesViewDetailsPhone*>(nav->activeScreen());
@@ -116,13 +113,11 @@ TEST_P(TabletRecipes, TheRoadLoadsTheRightPaneAndClosesThePopUpInPortrait) {
     platform::ListView* categories = CatalogFixture::listOf(skin->leftNav());
     EXPECT_EQ(CatalogFixture::labels(categories),
               CatalogFixture::labels(fx.runner->items(Query::getRecipes())));
-    fx.shot(portrait ? s("recipes-tablet-portrait-1-categories") : s("recipes-tablet-1-categories"));
 
     CatalogFixture::tap(categories, label(road.category));
     fx.answer();
     CatalogFixture::tap(CatalogFixture::listOf(skin->leftNav()), label(road.type));
     fx.answer();
-    fx.shot(portrait ? s("recipes-tablet-portrait-2-recipes") : s("recipes-tablet-2-recipes"));
     CatalogFixture::tap(CatalogFixture::listOf(skin->leftNav()), label(road.recipe));
     EXPECT_FALSE(skin->isPopUpOpen());
     fx.answer();
@@ -131,7 +126,6 @@ TEST_P(TabletRecipes, TheRoadLoadsTheRightPaneAndClosesThePopUpInPortrait) {
     fx.advance(RecipePageView::showDelayMs);
     ASSERT_NE(fx.view(), nullptr);
     EXPECT_EQ(fx.view()->viewport(), right->pageArea()->pageRect());
-    fx.shot(portrait ? s("recipes-tablet-portrait-3-recipe") : s("recipes-tablet-3-recipe"));
 
     // No rows leave the page as it was.
     right->onLoadedData({});
@@ -141,7 +135,6 @@ TEST_P(TabletRecipes, TheRoadLoadsTheRightPaneAndClosesThePopUpInPortrait) {
         skin->showPopView();
         EXPECT_TRUE(skin->isPopUpOpen());
         EXPECT_FALSE(right->htmlImage()->pixmap().isNull());
-        fx.shot(s("recipes-tablet-portrait-4-popup-over-page"));
         fx.lifecycle.setActive(false);
         EXPECT_FALSE(skin->isPopUpOpen());
         EXPECT_TRUE(fx.view()->isAttached());

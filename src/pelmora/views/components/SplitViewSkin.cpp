@@ -124,6 +124,10 @@ void SplitViewSkin::onPopUpClosed() {
     if (!pageHidden_)
         return;
     pageHidden_ = false;
+    // Closed because the layout is going away (the window closes, the section is left): the page
+    // must not come back over a surface that is being taken down.
+    if (!isVisible())
+        return;
     WebView::show();
     if (PageArea* page = pageArea_ ? pageArea_() : nullptr)
         page->clearPicture();

@@ -29,6 +29,8 @@ ProductDetails::ProductDetails(QWidget* parent)
     imageScrollContainer_->setObjectName(QStringLiteral("imageScrollContainer"));
     htmlImage_->setObjectName(QStringLiteral("htmlImage"));
     htmlImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The still picture fills the page area and never changes the layout's sizes.
+    htmlImage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* inner = new QVBoxLayout(imageScrollContainer_);
     inner->setContentsMargins(0, 0, 0, 0);
     inner->addWidget(htmlImage_);
