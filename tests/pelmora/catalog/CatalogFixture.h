@@ -3,7 +3,6 @@
 #include "ContentDbRunner.h"
 #include "pelmora/control/DatabaseHandle.h"
 #include "pelmora/control/WebView.h"
-#include "pelmora/core/ManualLoopScope.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/Products.h"
@@ -16,6 +15,7 @@
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
 #include "platform/Transition.h"
+#include "support/ManualLoopScope.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -33,9 +33,8 @@ struct Device {
     QSize pixels;
     double dpi;
 };
-const Device devices[] = {{"phone", {480, 800}, 240.0},
-                          {"tablet", {1280, 800}, 160.0},
-                          {"tablet-portrait", {800, 1280}, 160.0}};
+const Device devices[] = {
+    {"phone", {480, 800}, 240.0}, {"tablet", {1280, 800}, 160.0}, {"tablet-portrait", {800, 1280}, 160.0}};
 
 // The page now shown fits its view and shows its picture.
 void expectPageShown(const char* what) {
@@ -45,7 +44,8 @@ void expectPageShown(const char* what) {
     RichTextPage* page = view->page();
     ASSERT_NE(page, nullptr) << what;
     EXPECT_FALSE(page->toPlainText().trimmed().isEmpty()) << what;
-    EXPECT_LE(page->document()->size().width(), page->viewport()->width() + 1) << what << ": wider than its view";
+    EXPECT_LE(page->document()->size().width(), page->viewport()->width() + 1)
+        << what << ": wider than its view";
     EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << what << ": scrolls sideways";
 }
 

@@ -136,7 +136,8 @@ void PageArea::replace() {
 }
 
 bool PageArea::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == screen_ || watched == container_)) {
+    const bool inactive = screen_ && screen_->navigator() && !screen_->isActive();
+    if (event->type() == QEvent::Resize && !inactive && (watched == screen_ || watched == container_)) {
         // Layout sends several sizes in a row; only the last one places the view.
         cancel(resizeId_);
         QPointer<PageArea> self(this);
