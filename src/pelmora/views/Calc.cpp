@@ -7,15 +7,12 @@
 #include "pelmora/model/InfusionSpeed.h"
 #include "pelmora/model/NumberText.h"
 #include "pelmora/util/DeviceClock.h"
+#include "pelmora/util/EmailLog.h"
 #include "pelmora/views/popups/Alert.h"
 
 #include <QLoggingCategory>
 #include <cmath>
 #include <limits>
-
-// The mail body holds patient data: its diagnostics line is off unless turned on
-// (QT_LOGGING_RULES="pelmora.email.debug=true").
-Q_LOGGING_CATEGORY(lcCalcEmail, "pelmora.email", QtInfoMsg)
 
 namespace pelmora {
 
@@ -641,7 +638,7 @@ MailContent Calc::composeEmail() const {
 
 void Calc::sendEmail() const {
     const MailContent mail = composeEmail();
-    qCDebug(lcCalcEmail).noquote() << QStringLiteral("email: ") + mail.body;
+    qCDebug(lcEmail).noquote() << QStringLiteral("email: ") + mail.body;
     NotificationInterface().sendMail(mail.subject, mail.body);
 }
 

@@ -182,3 +182,15 @@ TEST_F(KVSScoring, GoBackAsksTheShellForTheMainMenu) {
     EXPECT_EQ(shell.toggles, 1);
     EXPECT_EQ(kvs.currentState(), Questionnaire::QUIZ);
 }
+
+// The layout starts its fade to the evaluation first and then receives the rows.
+TEST_F(KVSScoring, TheEvaluationStateComesBeforeItsRows) {
+    bool rowsWhenStateChanged = true;
+    QObject::connect(&kvs, &Questionnaire::stateChanged, [&](const QString& state) {
+        if (state == Questionnaire::EVALUATION)
+            rowsWhenStateChanged = !kvs.evaluationData().isEmpty();
+    });
+    screen(12);
+    EXPECT_FALSE(rowsWhenStateChanged);
+    EXPECT_EQ(kvs.evaluationData().size(), 3);
+}
