@@ -1,5 +1,7 @@
 #include "platform/ActionBar.h"
 
+#include "platform/HeadingLabel.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +10,7 @@
 namespace platform {
 
 ActionBar::ActionBar(QWidget* parent)
-    : QWidget(parent), title_(new QLabel(this)), navigationArea_(new QWidget(this)),
+    : QWidget(parent), title_(new HeadingLabel(QString(), this)), navigationArea_(new QWidget(this)),
       actionArea_(new QWidget(this)) {
     title_->setObjectName(QStringLiteral("titleDisplay"));
     navigationArea_->setObjectName(QStringLiteral("navigationArea"));

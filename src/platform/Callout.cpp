@@ -131,9 +131,15 @@ bool Callout::open(QWidget* anchorWidget, bool modal) {
     reposition();
     show();
     raise();
-    if (modal_ && !wasOpen) {
+    if (!wasOpen) {
+        // The keyboard goes into the pop-up (to its content, a list say) and comes back on closing.
         previousFocus_ = host->window()->focusWidget();
-        setFocus(Qt::PopupFocusReason);
+        if (!previousFocus_ && anchor_ && anchor_->focusPolicy() != Qt::NoFocus)
+            previousFocus_ = anchor_.data();
+        QWidget* target = content_ ? content_.data() : this;
+        if (target->focusPolicy() == Qt::NoFocus)
+            target = this;
+        target->setFocus(Qt::PopupFocusReason);
     }
     if (!wasOpen)
         Q_EMIT opened();

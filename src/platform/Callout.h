@@ -12,7 +12,8 @@ namespace platform {
 // anchor's window when there is no stage). While open it watches pointer presses in its window:
 // a press outside its bounds goes to pressedOutside(). A modal callout also keeps every press and
 // key from reaching anything else in that window. Escape (or a device's back key) closes it
-// without committing.
+// without committing. Opening moves the keyboard focus into its content; closing gives it back to
+// where it was (the anchor, when the anchor was used to open it).
 class Callout : public QWidget {
     Q_OBJECT
 public:

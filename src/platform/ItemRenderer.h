@@ -28,6 +28,8 @@ public:
     virtual void setData(const QVariant& item);
     QVariant data() const { return data_; }
     int itemIndex() const { return index_; }
+    // The list that shows this row (nullptr once the list has let it go).
+    ListView* list() const { return list_; }
 
     // The text of an item: a text as it stands, a record's "label" field, a number in decimals.
     static QString labelOf(const QVariant& item);

@@ -1,5 +1,6 @@
 #include "platform/ListView.h"
 
+#include "platform/AccessibleList.h"
 #include "platform/ItemRenderer.h"
 #include "platform/KineticScroller.h"
 
@@ -23,6 +24,7 @@ ListView::ListView(QWidget* parent) : QScrollArea(parent), body_(new QWidget) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
+    AccessibleList::install();
     factory_ = [](QWidget* parentWidget) { return new ItemRenderer(parentWidget); };
     KineticScroller::enable(this);
 }
@@ -230,6 +232,16 @@ void ListView::rendererReleased(ItemRenderer* renderer, bool inside) {
         row->tapped();
 }
 
+void ListView::activateRow(int index) {
+    ItemRenderer* r = rendererAt(index);
+    if (!r || !r->isTouchEnabled() || !isEnabled())
+        return;
+    QPointer<ListView> alive(this);
+    rendererReleased(r, true);
+    if (alive)
+        Q_EMIT itemActivated(index);
+}
+
 void ListView::rendererHovered(ItemRenderer* renderer) {
     // One pointer, one hovered row, whatever order the enter and leave notices come in.
     for (ItemRenderer* r : rows_) {
@@ -266,8 +278,7 @@ void ListView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (ItemRenderer* r = rendererAt(from); r && r->isTouchEnabled())
-            rendererReleased(r, true);
+        activateRow(from);
         return;
     default:
         QScrollArea::keyPressEvent(event);

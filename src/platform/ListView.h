@@ -54,6 +54,11 @@ public:
     int rowHeight() const { return rowHeight_; }
 
     ItemRenderer* rendererAt(int index) const;
+    // Chooses a row as a tap and a key would (not for rows that ignore touches): selects it and
+    // reports itemClicked and itemActivated.
+    void activateRow(int index);
+    // The row holding the keyboard caret, -1 for none.
+    int caretIndex() const { return caret_; }
     // A row's rectangle in viewport coordinates, and the row under a viewport point (-1 for none).
     QRect visualRect(int index) const;
     int indexAt(QPoint viewportPos) const;
@@ -67,6 +72,9 @@ Q_SIGNALS:
     void selectionChanged(int index);
     // The user tapped a row (after any change of selection), also when it was already selected.
     void itemClicked(int index, const QVariant& item);
+    // The user chose a row by key (Enter, Return or Space) or through the accessibility interface,
+    // after the tap it counts as; also when it was already selected.
+    void itemActivated(int index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

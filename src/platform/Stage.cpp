@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include "platform/ButtonKeys.h"
 #include "platform/FirstFrameWatch.h"
 #include "platform/QtRunLoop.h"
 #include "trelix/util/RunLoop.h"
@@ -27,6 +28,7 @@ Stage::Stage(QWidget* parent) : QWidget(parent) {
     liveStages().push_back(this);
     setObjectName(QStringLiteral("stage"));
     lastOrientation_ = orientation();
+    ButtonKeys::install();
 }
 
 Stage::~Stage() {

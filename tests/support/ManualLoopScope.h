@@ -2,7 +2,7 @@
 
 #include "trelix/util/ManualRunLoop.h"
 
-namespace test {
+namespace testsupport {
 
 // Makes a manual run loop current for a test and puts the previous loop back afterwards.
 class ManualLoopScope {
@@ -24,11 +24,11 @@ private:
     trelix::RunLoop* previous_;
 };
 
-} // namespace test
+} // namespace testsupport
 
 namespace pelmora::test {
-using ::test::ManualLoopScope;
+using ::testsupport::ManualLoopScope;
 }
 namespace platform::test {
-using ::test::ManualLoopScope;
+using ::testsupport::ManualLoopScope;
 }

@@ -1,10 +1,10 @@
 #include "pelmora/views/SectionScreen.h"
 
-#include "support/ShellFixture.h"
 #include "pelmora/util/Color.h"
 #include "pelmora/views/skins/ActionbarSkin.h"
 #include "platform/ActionBar.h"
 #include "support/RecordingShell.h"
+#include "support/ShellFixture.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,7 +1,9 @@
 #include "pelmora/views/components/DropDownButton.h"
 
 #include "pelmora/util/Color.h"
+#include "pelmora/views/components/AccessibleDropDown.h"
 #include "pelmora/views/components/ComponentPictures.h"
+#include "platform/FocusRing.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,6 +36,8 @@ DropDownButton::DropDownButton(QWidget* parent)
     setFixedHeight(fixedHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    AccessibleDropDown::install();
     text_->setObjectName(QStringLiteral("dropDownText"));
     text_->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent; font-size: 16px;"));
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -82,6 +86,8 @@ void DropDownButton::paintEvent(QPaintEvent*) {
     painter.setPen(pen);
     painter.setBrush(fill);
     painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    if (platform::FocusRing::shows(this))
+        platform::FocusRing::paint(painter, rect(), 2.0);
 }
 
 } // namespace pelmora

@@ -1,5 +1,7 @@
 #include "pelmora/views/components/ImageButton.h"
 
+#include "platform/FocusRing.h"
+
 #include <QPainter>
 
 namespace pelmora {
@@ -40,6 +42,8 @@ void ImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), picture);
+    if (platform::FocusRing::shows(this))
+        platform::FocusRing::paint(painter, rect(), 8.0);
 }
 
 } // namespace pelmora

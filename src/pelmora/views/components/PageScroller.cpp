@@ -7,6 +7,8 @@ PageScroller::PageScroller(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page's own controls take the focus; the nameless frame around them is no Tab stop.
+    setFocusPolicy(Qt::NoFocus);
     setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
 }

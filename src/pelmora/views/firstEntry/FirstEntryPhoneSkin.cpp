@@ -4,6 +4,7 @@
 #include "pelmora/views/components/ComponentPictures.h"
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/PageScroller.h"
+#include "platform/HeadingLabel.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -28,7 +29,7 @@ FirstEntryPhoneSkin::FirstEntryPhoneSkin(QWidget* parent) : FirstEntrySkin(paren
     auto* column = scroller()->setContentLayout<QVBoxLayout>();
     column->setContentsMargins(24, 130, 24, 24);
     column->setSpacing(16);
-    auto* title = new QLabel(QStringLiteral("Cadastro do profissional de saúde"));
+    auto* title = new platform::HeadingLabel(QStringLiteral("Cadastro do profissional de saúde"));
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setWordWrap(true);
     title->setStyleSheet(FormStyle::title(20));

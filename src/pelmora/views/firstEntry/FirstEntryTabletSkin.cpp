@@ -4,6 +4,7 @@
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/ImageButton.h"
 #include "pelmora/views/components/PageScroller.h"
+#include "platform/HeadingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +30,7 @@ FirstEntryTabletSkin::FirstEntryTabletSkin(QWidget* parent) : FirstEntrySkin(par
     outer->setContentsMargins(40, 170, 40, 40);
     auto* column = new QVBoxLayout;
     column->setSpacing(20);
-    auto* title = new QLabel(QStringLiteral("Cadastro do profissional de saúde"));
+    auto* title = new platform::HeadingLabel(QStringLiteral("Cadastro do profissional de saúde"));
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setWordWrap(true);
     title->setStyleSheet(FormStyle::title(24));

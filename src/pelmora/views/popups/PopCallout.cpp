@@ -11,6 +11,7 @@ namespace pelmora {
 PopCallout::PopCallout(QWidget* parent) : platform::Callout(parent), list_(new platform::ListView()) {
     setObjectName(QStringLiteral("popCallout"));
     list_->setObjectName(QStringLiteral("popList"));
+    list_->setAccessibleName(QStringLiteral("Opções"));
     list_->setRowHeight(rowHeight);
     // A handle that can be seen against its groove and the white rows.
     list_->verticalScrollBar()->setStyleSheet(
@@ -22,6 +23,11 @@ PopCallout::PopCallout(QWidget* parent) : platform::Callout(parent), list_(new p
     setContent(list_);
     setContentSize(QSize(listWidth, rowHeight));
     connect(list_, &platform::ListView::selectionChanged, this, [this](int index) {
+        if (index >= 0 && isOpen())
+            closeByUser();
+    });
+    // A row chosen by key or by a screen reader is a pick even when it was selected already.
+    connect(list_, &platform::ListView::itemActivated, this, [this](int index) {
         if (index >= 0 && isOpen())
             closeByUser();
     });

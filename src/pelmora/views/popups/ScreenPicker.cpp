@@ -2,6 +2,7 @@
 
 #include "pelmora/views/popups/PopCallout.h"
 #include "platform/ApplicationLifecycle.h"
+#include "platform/ListView.h"
 #include "platform/Screen.h"
 
 namespace pelmora {
@@ -25,6 +26,9 @@ void ScreenPicker::open(QWidget* anchor, const QVariantList& items, Pick onPick,
     // An opening belongs to one anchor: an open picker ends its opening without a pick first.
     close();
     callout_->setHorizontalPosition(options.horizontalPosition);
+    // The list is read out under the name of the control that opened it ("Estado").
+    const QString name = anchor->accessibleName();
+    callout_->list()->setAccessibleName(name.isEmpty() ? QStringLiteral("Opções") : name);
     callout_->setData(items);
     callout_->setCallBack([onPick = std::move(onPick)](const QVariant& item) {
         if (!onPick || !item.isValid())

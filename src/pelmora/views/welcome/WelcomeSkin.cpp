@@ -2,6 +2,7 @@
 
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/TextArea.h"
+#include "platform/HeadingLabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +13,7 @@ namespace pelmora {
 
 WelcomeSkin::WelcomeSkin(QWidget* parent)
     : QWidget(parent), background_(new QWidget(this)), textBox_(new QWidget), lbl_(new TextArea),
-      lbl2_(new QLabel), button_(new QPushButton(QStringLiteral("Entrar"))) {
+      lbl2_(new platform::HeadingLabel), button_(new QPushButton(QStringLiteral("Entrar"))) {
     background_->setObjectName(QStringLiteral("background"));
     textBox_->setObjectName(QStringLiteral("textBox"));
     textBox_->setAttribute(Qt::WA_StyledBackground);
