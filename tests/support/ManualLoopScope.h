@@ -2,7 +2,7 @@
 
 #include "trelix/util/ManualRunLoop.h"
 
-namespace testsupport {
+namespace test {
 
 // Makes a manual run loop current for a test and puts the previous loop back afterwards.
 class ManualLoopScope {
@@ -24,11 +24,11 @@ private:
     trelix::RunLoop* previous_;
 };
 
-} // namespace testsupport
+} // namespace test
 
 namespace pelmora::test {
-using ::testsupport::ManualLoopScope;
+using ::test::ManualLoopScope;
 }
 namespace platform::test {
-using ::testsupport::ManualLoopScope;
+using ::test::ManualLoopScope;
 }
