@@ -1,6 +1,8 @@
 # Build checks of the layers, run as a script:
 #   -DSRC_DIR=<src> -DQT_WIDGETS_DIR=<QtWidgets include dir> -P CheckLayers.cmake
 # 1. src/platform includes no application header ("pelmora/...").
+# 3. A section's folder under src/pelmora/views includes no other section's folder, apart from the
+#    questionnaire renderers of kvs that eat shares.
 # 2. Logic headers (src/pelmora/model and the headers at the top of src/pelmora/views, apart from the
 #    shell and screen bases listed below) include no widget header: neither a Qt Widgets header nor
 #    one of ours that includes one, however indirectly.
@@ -82,6 +84,26 @@ foreach(h IN LISTS logic_headers)
     if("${h}" IN_LIST widget_headers)
         list(APPEND problems "src/${h} (a logic header must not reach Qt Widgets, keep the widget part into views/<section>/)")
     endif()
+endforeach()
+
+# 3
+set(sections calc kvs eat products recipes info welcome optin firstEntry)
+foreach(section IN LISTS sections)
+    file(GLOB_RECURSE section_files "${SRC_DIR}/pelmora/views/${section}/*.h" "${SRC_DIR}/pelmora/views/${section}/*.cpp")
+    foreach(f IN LISTS section_files)
+        file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"pelmora/views/[A-Za-z]+/")
+        foreach(line IN LISTS lines)
+            string(REGEX MATCH "pelmora/views/([A-Za-z]+)/" found "${line}")
+            set(other "${CMAKE_MATCH_1}")
+            if(other STREQUAL section OR NOT other IN_LIST sections)
+                continue()
+            endif()
+            if(section STREQUAL "eat" AND other STREQUAL "kvs")
+                continue()
+            endif()
+            list(APPEND problems "${f} (the ${section} section uses no other section's folder): ${line}")
+        endforeach()
+    endforeach()
 endforeach()
 
 if(problems)
