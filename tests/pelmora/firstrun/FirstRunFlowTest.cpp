@@ -1,7 +1,6 @@
 #include "LoopbackHttpServer.h"
 #include "pelmora/BuildConfig.h"
 #include "pelmora/control/NoTransition.h"
-#include "support/ShellFixture.h"
 #include "pelmora/views/FirstEntry.h"
 #include "pelmora/views/OptIn.h"
 #include "pelmora/views/Welcome.h"
@@ -18,10 +17,13 @@
 #include "platform/ListView.h"
 #include "support/BrowserCatcher.h"
 #include "support/RecordingNotification.h"
+#include "support/ShellFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -265,6 +267,59 @@ TEST(FirstRunFlow, CancelOnTheBusyLayerLeavesAHangingRequestWithTheFormKept) {
         EXPECT_TRUE(QFile::exists(Pelmora::markerPath()));
         run.settle();
         EXPECT_TRUE(run.shell.menu()->isOpen());
+    }
+}
+
+// By keyboard the form is met in the order it reads, and every field, once filled, still says
+// under which caption it was filled.
+TEST(FirstRunFlow, TheFormIsTabbedInReadingOrderAndFilledFieldsKeepTheirCaptions) {
+    const QStringList fields{QStringLiteral("inpName"),         QStringLiteral("inpEmail"),
+                             QStringLiteral("inpProfession"),   QStringLiteral("dropDownRegistrationTypes"),
+                             QStringLiteral("inpRegistration"), QStringLiteral("dropDownStates")};
+    for (const QSize pixels : {phonePixels, tabletPixels}) {
+        const bool phone = pixels == phonePixels;
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        FirstRun run(pixels);
+        run.shell.stage->activateWindow();
+        QTRY_VERIFY(run.shell.stage->isActiveWindow());
+        auto* screen = new FirstEntryScreen();
+        run.shell.navigator()->replaceScreen(screen, new NoTransition(run.shell.navigator()));
+        run.settle();
+        FirstEntrySkin* skin = screen->skin();
+
+        skin->inpName()->setFocus(Qt::TabFocusReason);
+        QStringList order;
+        for (int i = 0; i < 8; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // Phone: "Enviar" above "Pular cadastro"; tablet: "Pular" left of "Enviar".
+        const QStringList buttons = phone ? QStringList{QStringLiteral("btnSend"), QStringLiteral("btnSkip")}
+                                          : QStringList{QStringLiteral("btnSkip"), QStringLiteral("btnSend")};
+        EXPECT_EQ(order, fields + buttons);
+
+        screen->form()->setUserName(QStringLiteral("Ana"));
+        screen->form()->setUserEmail(QStringLiteral("ana@clinica.com.br"));
+        screen->form()->setUserProfession(QStringLiteral("Nutricionista"));
+        screen->form()->setUserRegistration(QStringLiteral("12345/P"));
+        screen->form()->setSelectedState(QStringLiteral("SP"));
+        screen->form()->setSelectedRegistrationType(QStringLiteral("CRN"));
+        const QList<QLabel*> captions = skin->findChildren<QLabel*>();
+        for (const QString& name : fields) {
+            QWidget* field = skin->findChild<QWidget*>(name);
+            ASSERT_NE(field, nullptr) << qPrintable(name);
+            QLabel* caption = nullptr;
+            for (QLabel* label : captions)
+                if (label->buddy() == field)
+                    caption = label;
+            ASSERT_NE(caption, nullptr) << qPrintable(name) << " has a caption";
+            EXPECT_TRUE(caption->isVisible()) << qPrintable(name);
+            EXPECT_FALSE(caption->text().isEmpty()) << qPrintable(name);
+            const QRect captionOnSkin(caption->mapTo(skin, QPoint(0, 0)), caption->size());
+            const QRect fieldOnSkin(field->mapTo(skin, QPoint(0, 0)), field->size());
+            EXPECT_LE(captionOnSkin.bottom(), fieldOnSkin.top()) << qPrintable(name) << ": above its field";
+            EXPECT_LT(fieldOnSkin.top() - captionOnSkin.bottom(), 12) << qPrintable(name) << ": next to it";
+        }
     }
 }
 

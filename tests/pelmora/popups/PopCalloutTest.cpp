@@ -1,10 +1,14 @@
 #include "pelmora/views/popups/PopCallout.h"
 
+#include "platform/ItemRenderer.h"
 #include "platform/ListView.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using pelmora::PopCallout;
@@ -106,4 +110,43 @@ TEST(PopCallout, PressesInsideThatSelectNothingAndHostClosingsHandNothingOver) {
     EXPECT_FALSE(host.picker->isOpen());
     EXPECT_FALSE(host.picker->hasCallBack());
     EXPECT_EQ(host.handed.size(), 1u);
+}
+
+// A long list scrolled by the handle, the wheel or the keys comes to rest on a whole row at the top,
+// and its rows read as large as the form's fields.
+TEST(PopCallout, ScrollsByWholeRowsWithRowsAsLargeAsTheForm) {
+    Host host;
+    QVariantList states;
+    for (int i = 0; i < 27; ++i)
+        states << QStringLiteral("Estado %1").arg(i);
+    host.open(states);
+    platform::ListView* list = host.picker->list();
+    QScrollBar* bar = list->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    EXPECT_EQ(list->rendererAt(0)->font().pixelSize(), PopCallout::rowTextPx);
+
+    auto topRowCut = [&] {
+        // The first row that shows at the top of the viewport starts exactly there.
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect row = list->visualRect(i);
+            if (row.bottom() >= 0)
+                return row.top() != 0 && bar->value() != bar->maximum();
+        }
+        return true;
+    };
+    for (const int value : {70, 23, 150, 44 * 5 + 21}) {
+        bar->setValue(value);
+        EXPECT_EQ(bar->value() % PopCallout::rowHeight == 0 || bar->value() == bar->maximum(), true) << value;
+        EXPECT_FALSE(topRowCut()) << "after the handle went to " << value;
+    }
+    bar->setValue(0);
+    list->setFocus();
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_FALSE(topRowCut()) << "after moving down by keys";
+    QWheelEvent wheel(QPointF(10, 10), list->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(0, -17),
+                      QPoint(0, -17), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    EXPECT_FALSE(topRowCut()) << "after a small wheel turn";
 }

@@ -10,17 +10,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace pelmora {
 
 namespace {
-QLineEdit* field(const QString& name, const QString& prompt, QWidget* parent) {
+// A text field named as its caption reads, with an example as its prompt.
+QLineEdit* field(const QString& name, const QString& caption, const QString& example, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setPlaceholderText(prompt);
-    edit->setAccessibleName(prompt);
+    edit->setPlaceholderText(example);
+    edit->setAccessibleName(caption);
     // As tall and as square as the drop-down fields beside them, so the rows line up.
     edit->setFixedHeight(DropDownButton::fixedHeight);
     edit->setStyleSheet(FormStyle::textField(16));
@@ -36,11 +38,14 @@ QLineEdit* field(const QString& name, const QString& prompt, QWidget* parent) {
 FirstEntrySkin::FirstEntrySkin(QWidget* parent)
     : QWidget(parent), fill_(new QWidget(this)), background_(new QWidget(this)),
       scroller_(new PageScroller(this)), fields_(new QWidget),
-      inpName_(field(QStringLiteral("inpName"), QStringLiteral("Nome"), fields_)),
-      inpEmail_(field(QStringLiteral("inpEmail"), QStringLiteral("E-mail"), fields_)),
-      inpProfession_(field(QStringLiteral("inpProfession"), QStringLiteral("Profissão"), fields_)),
-      inpRegistration_(
-          field(QStringLiteral("inpRegistration"), QStringLiteral("Número do registro"), fields_)),
+      inpName_(
+          field(QStringLiteral("inpName"), QStringLiteral("Nome"), QStringLiteral("Nome completo"), fields_)),
+      inpEmail_(field(QStringLiteral("inpEmail"), QStringLiteral("E-mail"),
+                      QStringLiteral("nome@exemplo.com.br"), fields_)),
+      inpProfession_(field(QStringLiteral("inpProfession"), QStringLiteral("Profissão"),
+                           QStringLiteral("Ex.: nutricionista"), fields_)),
+      inpRegistration_(field(QStringLiteral("inpRegistration"), QStringLiteral("Número do registro"),
+                             QStringLiteral("Ex.: 12345"), fields_)),
       dropDownStates_(new DropDownButton(fields_)), dropDownRegistrationTypes_(new DropDownButton(fields_)) {
     fill_->setObjectName(QStringLiteral("fill"));
     fill_->setAttribute(Qt::WA_StyledBackground);
@@ -54,18 +59,50 @@ FirstEntrySkin::FirstEntrySkin(QWidget* parent)
     dropDownRegistrationTypes_->setAccessibleName(QStringLiteral("Tipo de registro"));
     dropDownRegistrationTypes_->setToolTip(QStringLiteral("Tipo de registro"));
 
+    // Each field under its caption, which stays when the field is filled, in the order the screen
+    // reads: name, e-mail, profession, registration type and number side by side, state.
     auto* column = new QVBoxLayout(fields_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(inpName_);
-    column->addWidget(inpEmail_);
-    column->addWidget(inpProfession_);
+    column->addWidget(captioned(QStringLiteral("lblName"), QStringLiteral("Nome"), inpName_));
+    column->addWidget(captioned(QStringLiteral("lblEmail"), QStringLiteral("E-mail"), inpEmail_));
+    column->addWidget(
+        captioned(QStringLiteral("lblProfession"), QStringLiteral("Profissão"), inpProfession_));
     auto* registration = new QHBoxLayout;
     registration->setSpacing(12);
-    registration->addWidget(dropDownRegistrationTypes_, 2);
-    registration->addWidget(inpRegistration_, 3);
+    registration->addWidget(captioned(QStringLiteral("lblRegistrationType"),
+                                      QStringLiteral("Tipo de registro"), dropDownRegistrationTypes_),
+                            2);
+    registration->addWidget(
+        captioned(QStringLiteral("lblRegistration"), QStringLiteral("Número do registro"), inpRegistration_),
+        3);
     column->addLayout(registration);
-    column->addWidget(dropDownStates_);
+    column->addWidget(captioned(QStringLiteral("lblState"), QStringLiteral("Estado"), dropDownStates_));
+}
+
+QWidget* FirstEntrySkin::captioned(const QString& name, const QString& caption, QWidget* field) {
+    auto* box = new QWidget(fields_);
+    auto* label = new QLabel(caption, box);
+    label->setObjectName(name);
+    label->setBuddy(field);
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: bold; background: transparent;")
+            .arg(Color::css(Color::TEXT_ON_LIGHT_BLUE)));
+    auto* stack = new QVBoxLayout(box);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(4);
+    stack->addWidget(label);
+    stack->addWidget(field);
+    return box;
+}
+
+QList<QWidget*> FirstEntrySkin::focusOrder() const {
+    return {inpName_,         inpEmail_,      inpProfession_, dropDownRegistrationTypes_,
+            inpRegistration_, dropDownStates_};
+}
+
+QList<QWidget*> FirstEntrySkin::buttonOrder() const {
+    return {btnSend_, btnSkip_};
 }
 
 void FirstEntrySkin::setButtons(QAbstractButton* send, QAbstractButton* skip) {
@@ -75,6 +112,11 @@ void FirstEntrySkin::setButtons(QAbstractButton* send, QAbstractButton* skip) {
     btnSend_->setAccessibleName(QStringLiteral("Enviar cadastro"));
     btnSkip_->setObjectName(QStringLiteral("btnSkip"));
     btnSkip_->setAccessibleName(QStringLiteral("Pular cadastro"));
+    // Tab follows the screen: the fields from top to bottom, then the buttons in the layout's order.
+    QList<QWidget*> order = focusOrder();
+    order << buttonOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     // The busy layer is made last so that it lies over the whole form.
     busyIndicator_ = new BusyIndicator(this);
     busyIndicator_->setCancelable(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QAbstractButton;
@@ -33,10 +34,13 @@ public:
     QAbstractButton* btnSend() const { return btnSend_; }
     QAbstractButton* btnSkip() const { return btnSkip_; }
     BusyIndicator* busyIndicator() const { return busyIndicator_; }
+    // The fields in the order the screen reads them, which is also the keyboard's order.
+    QList<QWidget*> focusOrder() const;
 
 protected:
-    // The layouts create their own send and skip buttons.
+    // The layouts create their own send and skip buttons, and say in which order they read.
     void setButtons(QAbstractButton* send, QAbstractButton* skip);
+    virtual QList<QWidget*> buttonOrder() const;
     // The fields in form order, for the layouts to place.
     QWidget* formFields() const { return fields_; }
     // The scrolling area over the background, which the layouts fill with the form.
@@ -60,6 +64,8 @@ protected:
 
 private:
     void showValues(FirstEntry* form);
+    // The field under a caption that names it, for sighted users and screen readers alike.
+    QWidget* captioned(const QString& name, const QString& caption, QWidget* field);
 };
 
 } // namespace pelmora

@@ -54,4 +54,8 @@ FirstEntryTabletSkin::FirstEntryTabletSkin(QWidget* parent) : FirstEntrySkin(par
     setButtons(send, skip);
 }
 
+QList<QWidget*> FirstEntryTabletSkin::buttonOrder() const {
+    return {btnSkip_, btnSend_};
+}
+
 } // namespace pelmora

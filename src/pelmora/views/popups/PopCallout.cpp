@@ -4,6 +4,7 @@
 #include "platform/ListView.h"
 
 #include <QScrollBar>
+#include <QScroller>
 #include <algorithm>
 
 namespace pelmora {
@@ -20,6 +21,21 @@ PopCallout::PopCallout(QWidget* parent) : platform::Callout(parent), list_(new p
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
             .arg(Color::css(Color::SCROLL_GROOVE), Color::css(Color::PROMPT_GREY)));
+    // Rows read as large as the form's fields.
+    QFont rows = list_->font();
+    rows.setPixelSize(rowTextPx);
+    list_->setFont(rows);
+    // Scrolling ends on a whole row at the top, by flick, wheel, keys or the handle.
+    QScrollBar* bar = list_->verticalScrollBar();
+    bar->setSingleStep(rowHeight);
+    QScroller* scroller = QScroller::scroller(list_->viewport());
+    scroller->setSnapPositionsY(0, rowHeight);
+    connect(bar, &QScrollBar::valueChanged, this, [this] { snapToRow(); });
+    connect(bar, &QScrollBar::sliderReleased, this, [this] { snapToRow(); });
+    connect(scroller, &QScroller::stateChanged, this, [this](QScroller::State state) {
+        if (state == QScroller::Inactive)
+            snapToRow();
+    });
     setContent(list_);
     setContentSize(QSize(listWidth, rowHeight));
     connect(list_, &platform::ListView::selectionChanged, this, [this](int index) {
@@ -38,6 +54,20 @@ void PopCallout::setData(const QVariantList& items) {
     list_->setData(items);
     const int rows = std::clamp(static_cast<int>(items.size()), 1, visibleRows);
     setContentSize(QSize(listWidth, rows * rowHeight + 2));
+}
+
+void PopCallout::snapToRow() {
+    QScrollBar* bar = list_->verticalScrollBar();
+    // Not while a finger or the handle is still moving the list.
+    if (snapping_ || bar->isSliderDown() ||
+        QScroller::scroller(list_->viewport())->state() != QScroller::Inactive)
+        return;
+    const int snapped = std::min(bar->maximum(), (bar->value() + rowHeight / 2) / rowHeight * rowHeight);
+    if (snapped == bar->value())
+        return;
+    snapping_ = true;
+    bar->setValue(snapped);
+    snapping_ = false;
 }
 
 void PopCallout::pressedOutside(QPoint) {

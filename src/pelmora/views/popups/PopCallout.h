@@ -23,6 +23,7 @@ public:
     static constexpr int rowHeight = 44;
     static constexpr int listWidth = 280;
     static constexpr int visibleRows = 7;
+    static constexpr int rowTextPx = 16;
 
     explicit PopCallout(QWidget* parent = nullptr);
 
@@ -40,12 +41,15 @@ protected:
 
 private:
     void closeByUser();
+    // Moves the list to the nearest whole row once scrolling has come to rest.
+    void snapToRow();
     void onClosed(bool commit);
 
     platform::ListView* list_;
     CallBack callBack_;
     QVariant selectedData_;
     bool userClosing_ = false;
+    bool snapping_ = false;
 };
 
 } // namespace pelmora
