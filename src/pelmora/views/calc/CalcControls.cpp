@@ -1,6 +1,8 @@
 #include "pelmora/views/calc/CalcControls.h"
 
+#include "pelmora/util/Color.h"
 #include "pelmora/views/components/DropDownButton.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "platform/TextInput.h"
 
 #include <QLabel>
@@ -12,16 +14,14 @@ namespace pelmora {
 
 QVBoxLayout* CalcControls::card(QWidget* panel, const QString& title) {
     panel->setAttribute(Qt::WA_StyledBackground, true);
-    panel->setStyleSheet(
-        QStringLiteral("#%1 { background: #FFFFFF; border: 1px solid #DDDDDD; border-radius: 10px; }")
-            .arg(panel->objectName()));
+    panel->setStyleSheet(FormStyle::panel(panel->objectName(), 0xFFFFFF, 10));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(14, 10, 14, 14);
     layout->setSpacing(6);
     auto* heading = new QLabel(title);
     heading->setObjectName(panel->objectName() + QStringLiteral("Title"));
     heading->setTextFormat(Qt::PlainText);
-    heading->setStyleSheet(QStringLiteral("color: #045090; font-size: 17px; font-weight: bold;"));
+    heading->setStyleSheet(FormStyle::title(17));
     heading->setAccessibleName(title);
     layout->addWidget(heading);
     return layout;
@@ -34,11 +34,7 @@ platform::TextInput* CalcControls::field(const QString& name, const QString& spo
     edit->setAccessibleName(spoken);
     edit->setPlaceholderText(placeholder);
     edit->setMinimumHeight(40);
-    edit->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: #FFFFFF; border: 1px solid #AAAAAA; border-radius: 6px; padding: 0 8px;"
-        " color: #222222; font-size: 15px; }"
-        "QLineEdit:focus { border: 2px solid #00B9E5; }"
-        "QLineEdit:disabled { color: #999999; background: #F4F4F4; }"));
+    edit->setStyleSheet(FormStyle::textField(15));
     return edit;
 }
 
@@ -49,12 +45,10 @@ QPushButton* CalcControls::button(const QString& name, const QString& caption, c
     b->setMinimumHeight(42);
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(true); // Enter and Return press a focused button
-    b->setStyleSheet(
-        QStringLiteral("QPushButton { background: #045090; color: #FFFFFF; border: none; border-radius: 6px;"
-                       " font-size: 15px; font-weight: bold; padding: 0 14px; }"
-                       "QPushButton:pressed { background: #00ACD9; }"
-                       "QPushButton:focus { border: 2px solid #00FFFF; }"
-                       "QPushButton:disabled { background: #AAAAAA; color: #EEEEEE; }"));
+    // Out of reach (the results before an energy, say) it turns grey.
+    b->setStyleSheet(FormStyle::primaryButton(15, 14) +
+                     QStringLiteral("QPushButton:disabled { background: %1; color: %2; }")
+                         .arg(Color::css(Color::STROKE_DARKER_GREY), Color::css(Color::FILL_GREY)));
     return b;
 }
 
@@ -71,7 +65,7 @@ QLabel* CalcControls::value(const QString& name, const QString& spoken) {
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #222222; font-size: 15px;"));
+    label->setStyleSheet(QStringLiteral("color: #222222; font-size: 15px;")); // body text
     if (!spoken.isEmpty())
         label->setAccessibleName(spoken);
     return label;

@@ -1,5 +1,6 @@
 #include "pelmora/views/calc/CalcSkin.h"
 
+#include "pelmora/util/Color.h"
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/calc/CalcControls.h"
 #include "pelmora/views/calc/CalcScreen.h"
@@ -9,6 +10,7 @@
 #include "pelmora/views/calc/ResultStep1.h"
 #include "pelmora/views/calc/ResultStep2.h"
 #include "pelmora/views/calc/ResultStep3.h"
+#include "pelmora/views/components/FormStyle.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -34,7 +36,7 @@ void showStepEnabled(QWidget* step, bool enabled) {
 CalcSkin::CalcSkin(CalcScreen* host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("calcSkin"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#calcSkin { background: #EEEEEE; }"));
+    setStyleSheet(FormStyle::panel(objectName(), Color::FILL_GREY, 0));
 }
 
 void CalcSkin::build() {

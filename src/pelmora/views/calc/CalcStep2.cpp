@@ -8,6 +8,7 @@
 #include "pelmora/views/calc/CalcScreen.h"
 #include "pelmora/views/calc/HarrisItemRenderer.h"
 #include "pelmora/views/components/DropDownButton.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "platform/PanelStates.h"
 #include "platform/TabBar.h"
 #include "platform/WidgetEvents.h"
@@ -43,7 +44,7 @@ CalcStep2::CalcStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
     btnCalcHarris_ = CalcControls::button(QStringLiteral("btnCalcHarris"), QStringLiteral("Calcular NET"),
                                           QStringLiteral("Calcular NET por Harris Benedict"));
     netValue_ = CalcControls::value(QStringLiteral("NET_VALUE"), QStringLiteral("NET calculada"));
-    netValue_->setStyleSheet(QStringLiteral("color: #045090; font-size: 16px; font-weight: bold;"));
+    netValue_->setStyleSheet(FormStyle::title(16));
 
     layout->addWidget(formula_);
     layout->addWidget(btnEnergyBaseFormula_);
@@ -65,8 +66,6 @@ CalcStep2::CalcStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
             [this] { host_->showKCal(btnEnergyBaseFormula_); });
     connect(btnCalcNET_, &QPushButton::clicked, calc, &Calc::calcNET);
     connect(btnCalcHarris_, &QPushButton::clicked, calc, &Calc::calcHarris);
-    connect(propertiesList_, &platform::ListView::itemClicked, this,
-            [this](int index) { openHarrisRow(index); });
     connect(calc, &Calc::harrisValuesChanged, this, &CalcStep2::showHarrisRows);
     connect(calc, &Calc::selectionsChanged, this, &CalcStep2::showValues);
     connect(calc, &Calc::netChanged, this, &CalcStep2::showValues);

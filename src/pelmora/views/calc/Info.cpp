@@ -1,6 +1,7 @@
 #include "pelmora/views/calc/Info.h"
 
 #include "pelmora/util/Images.h"
+#include "pelmora/views/components/FormStyle.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -83,7 +84,7 @@ Info::Info(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(16, 12, 16, 16);
     auto* top = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("Referências"));
-    title->setStyleSheet(QStringLiteral("color: #045090; font-size: 19px; font-weight: bold;"));
+    title->setStyleSheet(FormStyle::title(19));
     top->addWidget(title, 1);
     auto* close = new QToolButton;
     close->setObjectName(QStringLiteral("btnCloseInfo"));
