@@ -105,7 +105,7 @@ Info::Info(QWidget* parent) : QWidget(parent) {
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text_->setStyleSheet(QStringLiteral("color: #222222; font-size: 14px;"));
+    text_->setStyleSheet(QStringLiteral("color: #222222; font-size: 14px; background: #FFFFFF;"));
     text_->setAccessibleName(QStringLiteral("Referências"));
     auto* scroller = new QScrollArea;
     scroller->setObjectName(QStringLiteral("infoScroller"));
