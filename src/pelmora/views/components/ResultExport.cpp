@@ -1,0 +1,159 @@
+#include "pelmora/views/components/ResultExport.h"
+
+#include "pelmora/control/ResultDocument.h"
+#include "pelmora/util/DeviceClock.h"
+#include "pelmora/views/popups/Alert.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcResultExport, "pelmora.export")
+
+namespace pelmora {
+
+namespace {
+
+QString& documentsOverride() {
+    static QString dir;
+    return dir;
+}
+
+QString sectionTag(ResultExport::Section section) {
+    switch (section) {
+    case ResultExport::Section::Calc:
+        return QStringLiteral("Calculadora");
+    case ResultExport::Section::KVS:
+        return QStringLiteral("KVS");
+    case ResultExport::Section::EAT:
+        return QStringLiteral("EAT-10");
+    default:
+        return SectionFactory::pictureName(section);
+    }
+}
+
+// name.pdf, then "name (2).pdf", "name (3).pdf" ...
+QString candidate(const QDir& dir, const QString& fileName, int n) {
+    if (n == 1)
+        return dir.absoluteFilePath(fileName);
+    const QFileInfo info(fileName);
+    return dir.absoluteFilePath(
+        QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+}
+
+// Creates the first free name of the series, never opening a file that exists.
+bool openFresh(QFile& file, const QDir& dir, const QString& fileName) {
+    for (int n = 1; n < 1000; ++n) {
+        file.setFileName(candidate(dir, fileName, n));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return true;
+        if (!file.exists())
+            return false; // not a clash: the folder refuses
+    }
+    return false;
+}
+
+} // namespace
+
+QString ResultExport::fileName(Section section, const QDateTime& when) {
+    return QStringLiteral("Pelmora-%1-%2.pdf")
+        .arg(sectionTag(section), when.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
+}
+
+QString ResultExport::title(Section section) {
+    switch (section) {
+    case Section::Calc:
+        return QStringLiteral("Calculadora TNE");
+    case Section::KVS:
+        return QStringLiteral("KVS - Dorvel®");
+    case Section::EAT:
+        return QStringLiteral("Instrumento de Avaliação de Alimentação (EAT-10)");
+    default:
+        return SectionFactory::accessibleName(section);
+    }
+}
+
+QString ResultExport::documentsDir() {
+    QString dir = documentsOverride();
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return {};
+    return QDir(dir).absolutePath();
+}
+
+void ResultExport::setDocumentsDir(const QString& dir) {
+    documentsOverride() = dir;
+}
+
+QString ResultExport::savePdf(Section section, const MailContent& mail) {
+    const QDateTime now = DeviceClock::now();
+    const QString dir = documentsDir();
+    const QString wanted = documentsOverride().isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : documentsOverride();
+    const QString failure = NOT_SAVED + QDir::toNativeSeparators(wanted) + QStringLiteral(".");
+    QFile file;
+    if (dir.isEmpty() || !openFresh(file, QDir(dir), fileName(section, now))) {
+        qCWarning(lcResultExport) << "the PDF could not be created:" << file.errorString();
+        Alert::show(TITLE, failure);
+        return {};
+    }
+    const ResultDocument document(title(section), mail.body, now);
+    bool written = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setCreator(QStringLiteral("Pelmora"));
+        writer.setTitle(document.headerText());
+        ResultDocument::setUpPage(writer);
+        written = document.paint(writer) > 0;
+    }
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        qCWarning(lcResultExport) << "the PDF could not be written:" << file.errorString();
+        file.remove();
+        Alert::show(TITLE, failure);
+        return {};
+    }
+    const QString path = QDir::toNativeSeparators(file.fileName());
+    Alert::show(TITLE, SAVED + path);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.fileName())))
+        qCInfo(lcResultExport) << "no viewer took the PDF";
+    return path;
+}
+
+bool ResultExport::printTo(QPrinter& printer, Section section, const MailContent& mail) {
+    const ResultDocument document(title(section), mail.body, DeviceClock::now());
+    printer.setDocName(document.headerText());
+    if (document.paint(printer) > 0)
+        return true;
+    qCWarning(lcResultExport) << "the document could not be printed";
+    Alert::show(TITLE, NOT_PRINTED);
+    return false;
+}
+
+QPrintDialog* ResultExport::print(Section section, const MailContent& mail, QWidget* parent) {
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    ResultDocument::setUpPage(*printer);
+    auto* dialog = new QPrintDialog(printer, parent);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setWindowTitle(QStringLiteral("Imprimir"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The printer lives as long as the dialog that shows it.
+    QObject::connect(dialog, &QObject::destroyed, dialog, [printer] { delete printer; });
+    QObject::connect(dialog, &QDialog::accepted, dialog,
+                     [printer, section, mail] { printTo(*printer, section, mail); });
+    dialog->open();
+    return dialog;
+}
+
+} // namespace pelmora

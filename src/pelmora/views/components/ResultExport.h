@@ -1,0 +1,51 @@
+#pragma once
+
+#include "pelmora/model/MailContent.h"
+#include "pelmora/views/SectionFactory.h"
+
+#include <QDateTime>
+#include <QString>
+
+class QPrintDialog;
+class QPrinter;
+class QWidget;
+
+namespace pelmora {
+
+// A result's mail body as a PDF in the user's documents folder or on paper, beside the e-mail.
+// Nothing of the screen's working state is touched, so either can be repeated.
+class ResultExport {
+public:
+    using Section = SectionFactory::Section;
+
+    static inline const QString TITLE = QStringLiteral("Aviso");
+    static inline const QString SAVED = QStringLiteral("PDF salvo em ");
+    static inline const QString NOT_SAVED = QStringLiteral("Não foi possível salvar o PDF em ");
+    static inline const QString NOT_PRINTED = QStringLiteral("Não foi possível imprimir o documento.");
+
+    ResultExport() = delete;
+
+    // "Pelmora-" + the section's tag + the date and minute: "Pelmora-EAT-10-2026-12-24-1530.pdf".
+    // Never the patient's name.
+    static QString fileName(Section section, const QDateTime& when);
+    // The title that the document's header line shows after "Pelmora".
+    static QString title(Section section);
+
+    // The documents folder (the platform's, unless set), made when missing; empty if it cannot be.
+    static QString documentsDir();
+    // Replaces the documents folder; an empty text restores the platform's (tests).
+    static void setDocumentsDir(const QString& dir);
+
+    // Writes the PDF under a free name (" (2)", " (3)" ... rather than over a file), readable by
+    // the user alone; opens it with the desktop's viewer and says where it went. A failure says
+    // so in an alert and leaves no file. Returns the path, or empty.
+    static QString savePdf(Section section, const MailContent& mail);
+
+    // Opens the print dialog over parent without waiting; the document prints when the user
+    // accepts, on the printer chosen there. Returns the dialog, which deletes itself on closing.
+    static QPrintDialog* print(Section section, const MailContent& mail, QWidget* parent);
+    // Draws the document onto a printer the caller has set up; false after the failure alert.
+    static bool printTo(QPrinter& printer, Section section, const MailContent& mail);
+};
+
+} // namespace pelmora
