@@ -177,6 +177,8 @@ protected:
 
 TEST_P(TabletCatalogue, TheStateTheListButtonAndThePopUpFollowTheOrientation) {
     EXPECT_EQ(skin->currentState(), portrait() ? s("portrait") : s("landscape"));
+    EXPECT_EQ(SplitViewSkin().currentState(), portrait() ? s("portrait") : s("landscape"))
+        << "from the stage's size at creation, before any layout";
     EXPECT_EQ(skin->listButton()->isVisible(), portrait());
     EXPECT_EQ(skin->listButton()->accessibleName(), s("Lista"));
     EXPECT_EQ(ProductsTabletSkin::SPLIT_VIEW, skin->splitView());

@@ -69,8 +69,9 @@ platform::ScreenNavigator* SplitViewSkin::rightNav() const {
 }
 
 bool SplitViewSkin::stageIsPortrait() const {
+    // The stage, also while the layout is being made and is not on it yet.
     const QWidget* stage = platform::Stage::instance();
-    if (!stage || !stage->isAncestorOf(this))
+    if (!stage)
         stage = window();
     return stage->width() < stage->height();
 }
