@@ -136,8 +136,11 @@ void PageArea::replace() {
 }
 
 bool PageArea::eventFilter(QObject* watched, QEvent* event) {
+    // Only resizes matter; other events also come while the screen is being taken down.
+    if (event->type() != QEvent::Resize)
+        return QObject::eventFilter(watched, event);
     const bool inactive = screen_ && screen_->navigator() && !screen_->isActive();
-    if (event->type() == QEvent::Resize && !inactive && (watched == screen_ || watched == container_)) {
+    if (!inactive && (watched == screen_.data() || watched == container_.data())) {
         // Layout sends several sizes in a row; only the last one places the view.
         cancel(resizeId_);
         QPointer<PageArea> self(this);
