@@ -12,11 +12,14 @@ if(PELMORA_WERROR)
     target_compile_options(pelmora_settings INTERFACE -Werror)
 endif()
 
-# Qt-side settings: no implicit casts from char strings, so every text is chosen on purpose.
+# Qt-side settings: no implicit casts between char strings and QString (nor from QByteArray or to
+# QUrl), so every text's encoding is chosen on purpose, and no narrowing in connect().
 add_library(pelmora_qt_settings INTERFACE)
 target_link_libraries(pelmora_qt_settings INTERFACE pelmora_settings)
-target_compile_definitions(pelmora_qt_settings INTERFACE QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING
-                                                          QT_NO_FOREACH QT_NO_KEYWORDS)
+target_compile_definitions(pelmora_qt_settings INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII
+                                                          QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING
+                                                          QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_FOREACH
+                                                          QT_NO_KEYWORDS)
 
 # pelmora_sources(<var> <dir> [EXCLUDE <file>...]): every .cpp under <dir>, recursively.
 function(pelmora_sources out dir)
