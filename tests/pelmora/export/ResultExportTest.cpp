@@ -94,7 +94,8 @@ TEST_F(ResultExportTest, SavedPdfHoldsHeaderBodyAndFooterAndIsShownAndAnnounced)
 
     ASSERT_EQ(notification.alerts().size(), 1u);
     EXPECT_EQ(notification.alerts()[0].first.toStdString(), "Aviso");
-    EXPECT_EQ(notification.alerts()[0].second.toStdString(), ("PDF salvo em " + path).toStdString());
+    EXPECT_EQ(notification.alerts()[0].second.toStdString(),
+              (QStringLiteral("PDF salvo em ") + path).toStdString());
     ASSERT_EQ(viewer.urls.size(), 1);
     EXPECT_EQ(viewer.urls[0].toLocalFile(), QFileInfo(path).absoluteFilePath());
 }
@@ -135,7 +136,7 @@ TEST_F(ResultExportTest, AnUnwritableDocumentsFolderGivesTheAlertAndNoFile) {
         ASSERT_EQ(notification.alerts().size(), 1u);
         EXPECT_EQ(notification.alerts()[0].first.toStdString(), "Aviso");
         EXPECT_EQ(notification.alerts()[0].second.toStdString(),
-                  ("Não foi possível salvar o PDF em " + dir + ".").toStdString());
+                  (QStringLiteral("Não foi possível salvar o PDF em ") + dir + u'.').toStdString());
         EXPECT_TRUE(viewer.urls.isEmpty());
     }
     EXPECT_TRUE(QFileInfo(blocked).isFile());
