@@ -1,3 +1,4 @@
+#include "pelmora/DesktopNotificationBackend.h"
 #include "pelmora/Pelmora.h"
 #include "pelmora/control/NoTransition.h"
 #include "pelmora/util/AppPaths.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -160,4 +162,23 @@ TEST(KeyboardAndReader, EveryTabStopOfTheFirstRunScreensHasAPortugueseNameAndTit
         }
     }
     EXPECT_EQ(accessible(form.shell.navigator()->actionBar()->titleLabel())->role(), QAccessible::Heading);
+}
+
+TEST(KeyboardAndReader, AnAlertIsModalOverItsWindowAndItsButtonTakesEnter) {
+    Registration form;
+    DesktopNotificationBackend().alert(QStringLiteral("Aviso"), QStringLiteral("Preencha o nome."));
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<QMessageBox*>(w); found && found->isVisible())
+            box = found;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isModal());
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(box->parentWidget()->window(), form.shell.stage.get());
+    QTRY_VERIFY(QApplication::activeWindow() == box);
+    QAbstractButton* ok = box->buttons().value(0);
+    ASSERT_NE(ok, nullptr);
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    QTRY_VERIFY(!box->isVisible());
 }
