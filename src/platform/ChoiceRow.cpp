@@ -1,5 +1,8 @@
 #include "platform/ChoiceRow.h"
 
+#include "platform/FocusRing.h"
+
+#include <QPainter>
 #include <algorithm>
 
 namespace platform {
@@ -12,6 +15,14 @@ ChoiceRow::ChoiceRow(const QString& caption, QWidget* parent) : QRadioButton(cap
     setAccessibleName(caption);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+}
+
+void ChoiceRow::paintEvent(QPaintEvent* event) {
+    QRadioButton::paintEvent(event);
+    if (FocusRing::shows(this)) {
+        QPainter painter(this);
+        FocusRing::paint(painter, rect());
+    }
 }
 
 QSize ChoiceRow::sizeHint() const {

@@ -14,6 +14,9 @@ public:
     static constexpr int minimumRowHeight = 44;
 
     QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace platform

@@ -48,6 +48,10 @@ private:
 };
 } // namespace
 
+void FocusRing::watchInput() {
+    InputWatcher::instance();
+}
+
 bool FocusRing::lastInputWasKey() {
     InputWatcher* watcher = InputWatcher::instance();
     return watcher && watcher->lastWasKey;

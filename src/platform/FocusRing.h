@@ -21,6 +21,8 @@ public:
 
     // Whether the user's last input came from the keyboard (a tap or click ends it).
     static bool lastInputWasKey();
+    // Starts following the input (the stage and lists do, before the first key comes).
+    static void watchInput();
     // Whether `widget` shows its ring now: it holds the focus and the keyboard is in use.
     static bool shows(const QWidget* widget);
     // Draws the ring just inside `rect`.

@@ -1,6 +1,7 @@
 #include "platform/ListView.h"
 
 #include "platform/AccessibleList.h"
+#include "platform/FocusRing.h"
 #include "platform/ItemRenderer.h"
 #include "platform/KineticScroller.h"
 
@@ -25,6 +26,7 @@ ListView::ListView(QWidget* parent) : QScrollArea(parent), body_(new QWidget) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     AccessibleList::install();
+    FocusRing::watchInput();
     factory_ = [](QWidget* parentWidget) { return new ItemRenderer(parentWidget); };
     KineticScroller::enable(this);
 }
@@ -283,6 +285,13 @@ void ListView::keyPressEvent(QKeyEvent* event) {
     default:
         QScrollArea::keyPressEvent(event);
     }
+}
+
+void ListView::focusInEvent(QFocusEvent* event) {
+    QScrollArea::focusInEvent(event);
+    // A keyboard user sees where the arrows start: on the selected row, or the first.
+    if (caret_ < 0 && count() > 0 && FocusRing::lastInputWasKey())
+        moveCaret(selected_ >= 0 ? selected_ : 0);
 }
 
 void ListView::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "platform/ButtonKeys.h"
 #include "platform/FirstFrameWatch.h"
+#include "platform/FocusRing.h"
 #include "platform/QtRunLoop.h"
 #include "trelix/util/RunLoop.h"
 
@@ -29,6 +30,7 @@ Stage::Stage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("stage"));
     lastOrientation_ = orientation();
     ButtonKeys::install();
+    FocusRing::watchInput();
 }
 
 Stage::~Stage() {

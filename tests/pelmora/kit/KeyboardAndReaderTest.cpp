@@ -62,8 +62,10 @@ TEST(KeyboardAndReader, ThePickerIsDrivenByKeysAloneAndTheFocusComesBack) {
     QTest::keyClick(form.focus(), Qt::Key_Space);
     ASSERT_TRUE(form.screen->popCallout()->isOpen());
     EXPECT_EQ(form.focus(), form.list()) << "the open picker holds the keyboard";
+    EXPECT_EQ(form.list()->caretIndex(), 0) << "the arrows start on the first row, shown";
     QTest::keyClick(form.list(), Qt::Key_Down);
     QTest::keyClick(form.list(), Qt::Key_Down);
+    QTest::keyClick(form.list(), Qt::Key_Up);
     QTest::keyClick(form.list(), Qt::Key_Return);
     EXPECT_FALSE(form.screen->popCallout()->isOpen());
     EXPECT_EQ(form.states()->label(), FirstEntry::states().at(1));
