@@ -1,6 +1,7 @@
 #include "pelmora/DesktopNotificationBackend.h"
 #include "pelmora/Pelmora.h"
 #include "pelmora/control/NoTransition.h"
+#include "pelmora/firstrun/LoopbackHttpServer.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/views/FirstEntry.h"
 #include "pelmora/views/OptIn.h"
@@ -17,8 +18,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -183,4 +186,50 @@ TEST(KeyboardAndReader, AnAlertIsModalOverItsWindowAndItsButtonTakesEnter) {
     ok->setFocus();
     QTest::keyClick(ok, Qt::Key_Return);
     QTRY_VERIFY(!box->isVisible());
+}
+
+TEST(KeyboardAndReader, ANewUserRegistersWithTheKeyboardAlone) {
+    Registration form;
+    pelmora::test::LoopbackHttpServer server;
+    FirstEntry::setBaseAddressOverride(server.baseAddress());
+    int menuOpened = 0;
+    FirstEntry::setMenuOpener([&menuOpened] { ++menuOpened; });
+    FirstEntrySkin* skin = form.screen->skin();
+    // Tab from wherever the focus is until it reaches the control, as a keyboard user does.
+    auto tabTo = [&form](QWidget* target) {
+        for (int i = 0; i < 30 && form.focus() != target; ++i)
+            QTest::keyClick(form.focus() ? form.focus() : form.shell.stage.get(), Qt::Key_Tab);
+        return form.focus() == target;
+    };
+    auto pickByKeys = [&form](DropDownButton* dropDown, const QString& choice) {
+        QTest::keyClick(dropDown, Qt::Key_Space);
+        ASSERT_TRUE(form.screen->popCallout()->isOpen());
+        platform::ListView* list = form.list();
+        for (int i = 0; i < list->count() && list->itemAt(list->caretIndex()).toString() != choice; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(dropDown->label(), choice);
+    };
+
+    const std::pair<QLineEdit*, QString> texts[] = {{skin->inpName(), QStringLiteral("Ana Souza")},
+                                                    {skin->inpEmail(), QStringLiteral("ana@clinica.com.br")},
+                                                    {skin->inpProfession(), QStringLiteral("Nutricionista")},
+                                                    {skin->inpRegistration(), QStringLiteral("12345")}};
+    for (const auto& [field, text] : texts) {
+        ASSERT_TRUE(tabTo(field)) << field->objectName().toStdString() << " is not reachable by Tab";
+        QTest::keyClicks(field, text);
+    }
+    ASSERT_TRUE(tabTo(skin->dropDownRegistrationTypes()));
+    pickByKeys(skin->dropDownRegistrationTypes(), QStringLiteral("CRN"));
+    ASSERT_TRUE(tabTo(skin->dropDownStates()));
+    pickByKeys(skin->dropDownStates(), QStringLiteral("SP"));
+    EXPECT_EQ(form.screen->form()->userName(), QStringLiteral("Ana Souza"));
+
+    ASSERT_TRUE(tabTo(skin->btnSend()));
+    QTest::keyClick(skin->btnSend(), Qt::Key_Return);
+    QTRY_COMPARE(menuOpened, 1);
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_TRUE(QFile::exists(Pelmora::markerPath()));
+    FirstEntry::setMenuOpener({});
+    FirstEntry::setBaseAddressOverride({});
 }
