@@ -276,3 +276,96 @@ TEST_F(CalcSteps, EveryControlHasASpokenNameAndItsRole) {
     // The press is an animated click, finished by Qt's own timer.
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.labelText("IMC") == QStringLiteral("IMC: 27.3"); }, 2000));
 }
+
+namespace {
+// Presses a control, or a row of a list, through its accessibility interface.
+void press(QAccessibleInterface* face) {
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr) << face->text(QAccessible::Name).toStdString();
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+QAccessibleInterface* rowNamed(QWidget* list, const QString& name) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    for (int i = 0; face && i < face->childCount(); ++i) {
+        QAccessibleInterface* row = face->child(i);
+        if (row && row->role() == QAccessible::ListItem && row->text(QAccessible::Name).startsWith(name))
+            return row;
+    }
+    ADD_FAILURE() << "no list item " << name.toStdString();
+    return nullptr;
+}
+} // namespace
+
+// A screen-reader user: the weight row, the Harris rows, the pickers and the compute button are
+// reached and used through the accessibility interface alone (the numbers are typed).
+TEST_F(CalcSteps, TheEnergyIsReachedThroughTheAccessibilityInterfaceAlone) {
+    f.patient();
+    press(rowNamed(f.step1()->listWeight(), QStringLiteral("Peso Atual")));
+    EXPECT_TRUE(f.step2()->isEnabled());
+    press(QAccessible::queryAccessibleInterface(f.step2()->formula()->tabButton(1)));
+    ASSERT_EQ(f.step2()->currentState(), QStringLiteral("harrisFormula"));
+    struct Pick {
+        const char* row;
+        const char* option;
+    };
+    for (const Pick& p : {Pick{"Idade", "40"}, Pick{"Atividade", "Acamado"}, Pick{"Temperatura", "38 C˚"},
+                          Pick{"Injúria", "Paciente não complicado"}}) {
+        press(rowNamed(f.step2()->propertiesList(), QString::fromUtf8(p.row)));
+        ASSERT_TRUE(f.callout()->isOpen()) << p.row;
+        press(rowNamed(f.callout()->list(), QString::fromUtf8(p.option)));
+        EXPECT_FALSE(f.callout()->isOpen()) << p.row;
+    }
+    QAccessibleInterface* height = rowNamed(f.step2()->propertiesList(), QStringLiteral("Altura"));
+    ASSERT_NE(height, nullptr);
+    EXPECT_FALSE(height->state().selectable) << "the height row takes no pick";
+    press(QAccessible::queryAccessibleInterface(f.step2()->btnCalcHarris()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return f.labelText("NET_VALUE") == QStringLiteral("NET: 2116 kcal/dia"); }, 2000));
+
+    // The product through the picker of its drop-down, announced with its value.
+    QAccessibleInterface* products = QAccessible::queryAccessibleInterface(f.step3()->btnProducts());
+    press(QAccessible::queryAccessibleInterface(f.step3()->formula()->tabButton(1)));
+    press(products);
+    ASSERT_TRUE(f.callout()->isOpen());
+    press(rowNamed(f.callout()->list(), QStringLiteral("Vezomax Plena")));
+    EXPECT_EQ(products->text(QAccessible::Value), QStringLiteral("Vezomax Plena"));
+}
+
+TEST_F(CalcSteps, TabFollowsTheSteps) {
+    f.patient();
+    f.tapRow(f.step1()->listWeight(), QStringLiteral("Peso Ideal"));
+    QApplication::setActiveWindow(f.shell->stage.get());
+    f.step1()->inpName()->setFocus();
+    QStringList order;
+    for (int i = 0; i < 12; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << order.join(QLatin1Char(' ')).toStdString();
+        order << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    const QStringList wanted = {QStringLiteral("inpName"),    QStringLiteral("inpWeight"),
+                                QStringLiteral("lblHeight"),  QStringLiteral("btnIMC"),
+                                QStringLiteral("listWeight"), QStringLiteral("btnEnergyBaseFormula"),
+                                QStringLiteral("btnCalcNET")};
+    qsizetype at = 0;
+    for (const QString& name : order) {
+        if (at < wanted.size() && name == wanted[at])
+            ++at;
+    }
+    EXPECT_EQ(at, wanted.size()) << order.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(CalcSteps, ATypedNameAndAStoredLabelReachTheMailAsCharacters) {
+    f.patient(QStringLiteral("170"), QStringLiteral("70"), QStringLiteral("Ana <b> & Bia"));
+    f.pocketIdeal25();
+    f.productFromAll(QStringLiteral("Vezo <i>Leve</i>"));
+    f.click(f.skin()->btnResults());
+    EXPECT_EQ(f.skin()->resultStep1()->product()->text(), QStringLiteral("Produto: Vezo <i>Leve</i>"))
+        << "shown as plain text";
+    f.click(f.skin()->btnEmail());
+    ASSERT_EQ(f.notes.mails().size(), 1u);
+    const QString body = f.notes.mails()[0].second;
+    EXPECT_TRUE(body.contains(QStringLiteral("Ana &lt;b&gt; &amp; Bia")));
+    EXPECT_TRUE(body.contains(QStringLiteral("Vezo &lt;i&gt;Leve&lt;/i&gt;")));
+    EXPECT_TRUE(f.mailLines().contains(QStringLiteral("Identificação do paciente: Ana <b> & Bia")));
+}
