@@ -108,6 +108,23 @@ struct CatalogFixture {
     static platform::ListView* listOf(platform::ScreenNavigator* nav) {
         return nav->activeScreen() ? nav->activeScreen()->findChild<platform::ListView*>() : nullptr;
     }
+    // Every control shown on the stage that a person can operate has a spoken name.
+    void expectNamed(const char* where) const {
+        int controls = 0;
+        for (QWidget* w : stage->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<platform::ListView*>(w))
+                continue;
+            ++controls;
+            const auto* button = qobject_cast<QAbstractButton*>(w);
+            const QString name =
+                w->accessibleName().isEmpty() && button ? button->text() : w->accessibleName();
+            EXPECT_FALSE(name.trimmed().isEmpty())
+                << where << ": " << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
+        EXPECT_GE(controls, 2) << where << ": at least the menu button and a list or the back button";
+    }
     FakeNativeWebView* view() const { return dynamic_cast<FakeNativeWebView*>(WebView::nativeView()); }
     QString storageFile(const QString& name) const { return QDir(storage.path()).filePath(name); }
 

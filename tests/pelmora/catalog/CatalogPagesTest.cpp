@@ -77,6 +77,7 @@ TEST(CatalogPages, EveryProductLevelOnEveryDevice) {
             fx.advance(1000);
             fx.settle();
             expectPageShown("product page");
+            fx.expectNamed("product page");
             fx.shot(prefix + s("5-page"));
             continue;
         }
@@ -99,11 +100,13 @@ TEST(CatalogPages, EveryProductLevelOnEveryDevice) {
         fx.advance(1000);
         fx.settle();
         expectPageShown("nutrition information");
+        fx.expectNamed("product tabs");
         fx.shot(prefix + s("5-nutrition"));
         if (skin->splitView()->isPortrait()) {
             skin->showPopView();
             ASSERT_TRUE(skin->isPopUpOpen());
             EXPECT_FALSE(WebView::nativeView()->isAttached());
+            fx.expectNamed("product list pop-up");
             fx.shot(prefix + s("6-popup"));
         }
     }
@@ -131,6 +134,7 @@ TEST(CatalogPages, EveryRecipeLevelOnEveryDevice) {
         tapAndAnswer(fx, nav);
         fx.shot(prefix + s("2-types"));
         tapAndAnswer(fx, nav);
+        fx.expectNamed("recipe list");
         fx.shot(prefix + s("3-recipes"));
         tapAndAnswer(fx, nav);
         fx.advance(1000);
@@ -138,6 +142,7 @@ TEST(CatalogPages, EveryRecipeLevelOnEveryDevice) {
         fx.advance(1000);
         fx.settle();
         expectPageShown("recipe page");
+        fx.expectNamed("recipe page");
         fx.shot(prefix + s("4-recipe"));
         if (skin && skin->splitView()->isPortrait()) {
             skin->showPopView();
