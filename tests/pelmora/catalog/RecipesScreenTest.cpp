@@ -127,9 +127,12 @@ TEST_P(TabletRecipes, TheRoadLoadsTheRightPaneAndClosesThePopUpInPortrait) {
     ASSERT_NE(fx.view(), nullptr);
     EXPECT_EQ(fx.view()->viewport(), right->pageArea()->pageRect());
 
-    // No rows leave the page as it was.
+    // No rows leave the page as it was, and the pane keeps its page while it is covered.
     right->onLoadedData({});
     EXPECT_EQ(right->recipeName()->text(), label(road.recipe));
+    skin->rightNav()->pushScreen(new platform::Screen);
+    EXPECT_TRUE(WebView::hasContent());
+    skin->rightNav()->popScreen();
     if (portrait) {
         fx.view()->completeLoad();
         skin->showPopView();

@@ -4,6 +4,7 @@
 
 #include "pelmora/control/WebView.h"
 #include "pelmora/views/components/PageArea.h"
+#include "pelmora/views/components/PaneBackground.h"
 #include "pelmora/web/FakeNativeWebView.h"
 #include "platform/ApplicationLifecycle.h"
 #include "platform/Screen.h"
@@ -131,6 +132,30 @@ TEST_F(SplitLayout, ALayoutDeletedBeforeItsCheckLeavesNothingBehind) {
     delete skin.data();
     scope.loop.advance(SplitViewSkin::popUpCheckDelayMs);
     EXPECT_EQ(scope.loop.pendingTimers(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PaneBackgroundRule, TwentyFromTheTopUntilThePaneIsTallerThanThePictureThenOnTheBottomEdge) {
+    const struct {
+        QSize pane;
+        QRect expected;
+    } cases[] = {
+        {{960, 744}, {96, 20, 768, 960}},   // a landscape tablet's right pane
+        {{800, 960}, {16, 20, 768, 960}},   // exactly as tall as the picture
+        {{800, 1224}, {16, 264, 768, 960}}, // a turned tablet: on the bottom edge
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pelmora::PaneBackground::placeFor(c.pane), c.expected) << c.pane.height();
+    QWidget pane;
+    pane.resize(800, 1224);
+    auto* picture = new pelmora::PaneBackground(&pane);
+    pane.show();
+    EXPECT_EQ(picture->geometry(), cases[2].expected) << "placed on creation";
+    pane.resize(960, 744);
+    EXPECT_EQ(picture->geometry(), cases[0].expected) << "and on every resize";
 }
 
 } // namespace
