@@ -18,10 +18,12 @@
 #include "pelmora/views/skins/ActionbarSkin.h"
 #include "platform/ActionBar.h"
 #include "platform/ChoiceRow.h"
+#include "platform/FocusRing.h"
 #include "platform/ListView.h"
 #include "platform/PanelStates.h"
 #include "platform/TextInput.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
@@ -393,4 +395,13 @@ TEST_F(QuizScreens, KeyboardAloneAnswersAnItemAndTabGoesFormItemsCalculate) {
     QTest::keyClick(row->choice(), Qt::Key_Space);
     EXPECT_EQ(screen->eat()->collection()[2].group()->selectedIndex(), 1);
     EXPECT_EQ(row->choice()->accessibleName(), row->data().label());
+    // Tab moves on to the next item's marks; the focused row shows the keyboard's ring.
+    QApplication::setActiveWindow(shell.stage.get());
+    platform::FocusRing::lastInputWasKey(); // starts watching the input, as the first paint does
+    row->choice()->setFocus();
+    QTest::keyClick(row->choice(), Qt::Key_Tab);
+    QWidget* next = skin->window()->focusWidget();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->objectName(), QStringLiteral("choice"));
+    EXPECT_TRUE(platform::FocusRing::shows(next));
 }

@@ -1,6 +1,7 @@
 #include "pelmora/views/kvs/QuizItemRenderer.h"
 
 #include "platform/ChoiceRow.h"
+#include "platform/FocusRing.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,8 @@ QuizItemRenderer::QuizItemRenderer(QWidget* parent)
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
     choice_->setObjectName(QStringLiteral("choice"));
+    // The mark takes the focus; the whole row shows the ring.
+    choice_->installEventFilter(this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 8, 4);
     row->setSpacing(8);
@@ -47,12 +50,20 @@ void QuizItemRenderer::mouseReleaseEvent(QMouseEvent* event) {
         choice_->click();
 }
 
+bool QuizItemRenderer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == choice_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update();
+    return QWidget::eventFilter(watched, event);
+}
+
 void QuizItemRenderer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!isInformation() && choice_->isChecked())
         painter.fillRect(rect(), QColor(0xE5, 0xF7, 0xFC));
     painter.setPen(QColor(0xDD, 0xDD, 0xDD));
     painter.drawLine(rect().bottomLeft(), rect().bottomRight());
+    if (!isInformation() && platform::FocusRing::shows(choice_))
+        platform::FocusRing::paint(painter, rect());
 }
 
 } // namespace pelmora

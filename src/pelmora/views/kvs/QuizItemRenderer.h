@@ -34,6 +34,7 @@ public:
     platform::ChoiceRow* choice() const { return choice_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
