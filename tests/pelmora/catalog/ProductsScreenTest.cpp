@@ -13,6 +13,7 @@
 #include "platform/TabBar.h"
 #include "platform/TabbedNavigator.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QUrl>
@@ -122,6 +123,24 @@ TEST_F(PhoneCatalogue, AllProductsSkipsTheValuesAndADoubleTapPushesOneScreen) {
     CatalogFixture::tap(list(), first);
     fx.answer();
     EXPECT_EQ(nav->length(), 3) << "the product's sections come right after all products";
+}
+
+TEST_F(PhoneCatalogue, AScreenReaderReadsTheListAndOpensARowThroughItsAction) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(list());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::List);
+    EXPECT_EQ(reader->text(QAccessible::Name), s("Produtos"));
+    ASSERT_EQ(reader->childCount(), 4);
+    QAccessibleInterface* row = reader->child(3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name), s("Todos os Produtos"));
+    ASSERT_NE(row->actionInterface(), nullptr);
+    row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    fx.answer();
+    EXPECT_EQ(nav->length(), 2);
+    EXPECT_EQ(CatalogFixture::labels(list()),
+              CatalogFixture::labels(fx.runner->items(Query::getAllProducts())));
 }
 
 TEST_F(PhoneCatalogue, AFailedQueryLeavesTheListWhereItWasAndUsable) {
