@@ -67,8 +67,15 @@ void Stage::afterFirstFrame(std::function<void()> call) {
 void Stage::watchFirstFrame() {
     if (firstFrameWatch_ || firstFrameWaitOver_)
         return;
+    // One more turn of the event loop after the frame: what else waited for that frame (input, a
+    // measurement) comes first.
     auto* watch = new FirstFrameWatch(
-        this, [this](std::int64_t) { runAfterFirstFrame(); }, this);
+        this,
+        [this](std::int64_t) {
+            QMetaObject::invokeMethod(
+                this, [this] { runAfterFirstFrame(); }, Qt::QueuedConnection);
+        },
+        this);
     watch->arm();
     firstFrameWatch_ = watch;
 }

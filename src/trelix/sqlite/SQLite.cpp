@@ -588,8 +588,12 @@ bool SQLite::initTable(const SQLiteTypeDescription& type, bool createTable) {
             return false;
         }
     }
-    // In asynchronous mode the create statement waits in the queue; the save below starts it.
-    storeProcedure(SQLProcedure::SAVE_PREFIX + table->className, table->queryReplaceInto);
+    // In asynchronous mode the create statement waits in the queue; the save below starts it. An
+    // opening whose file already holds the same save procedure writes nothing: no journal and no
+    // disk syncs while the program starts.
+    const std::string name = SQLProcedure::SAVE_PREFIX + table->className;
+    const bool stored = isSync_ && storedProcedureText(table->className, name) == table->queryReplaceInto;
+    storeProcedure(name, table->queryReplaceInto, !stored);
     return true;
 }
 
@@ -637,6 +641,28 @@ void SQLite::loadWith(const SQLiteTypeDescription& type, const std::string& wher
 }
 
 void SQLite::storeProcedure(const std::string& name, const std::string& sql) {
+    storeProcedure(name, sql, true);
+}
+
+std::string SQLite::storedProcedureText(const std::string& table, const std::string& name) const {
+    if (!conn_ || !conn_->handle())
+        return {};
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = "SELECT query FROM " + table + " WHERE name = ?1";
+    std::string text;
+    if (sqlite3_prepare_v2(conn_->handle(), sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(statement, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT) ==
+            SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        if (const unsigned char* value = sqlite3_column_text(statement, 0))
+            text.assign(reinterpret_cast<const char*>(value),
+                        static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    return text;
+}
+
+void SQLite::storeProcedure(const std::string& name, const std::string& sql, bool write) {
     auto it = std::find_if(procedures_.rbegin(), procedures_.rend(),
                            [&name](const SQLProcedure& p) { return p.name == name; });
     SQLProcedure* record = nullptr;
@@ -652,7 +678,8 @@ void SQLite::storeProcedure(const std::string& name, const std::string& sql) {
     // save and the reload still wait in the queue.
     proceduresDict_[name] = *record;
     const SQLProcedure saved = *record;
-    saveLiteral(saved, false);
+    if (write)
+        saveLiteral(saved, false);
     checkStoredProcedures();
 }
 

@@ -168,6 +168,10 @@ private:
     void checkStoredProcedures();
     void onLoadedProcedures(const Value& rows);
     void addProcedures(const Value& rows);
+    // The text the file holds for a procedure, read on the open synchronous connection; empty when
+    // it holds none.
+    std::string storedProcedureText(const std::string& table, const std::string& name) const;
+    void storeProcedure(const std::string& name, const std::string& sql, bool write);
     std::string selectText(const SQLiteTypeDescription& type, const std::string& where) const;
     Value load(const SQLiteTypeDescription& type, const std::string& where, Collection collectionClass,
                bool takePending);

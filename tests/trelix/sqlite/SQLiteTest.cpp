@@ -1,10 +1,12 @@
 #include "trelix/sqlite/SQLite.h"
 
+#include "trelix/sqlite/SQLProcedure.h"
 #include "trelix/sqlite/SQLiteEvent.h"
 #include "trelix/sqlite/SQLiteFixture.h"
 #include "trelix/util/ManualRunLoop.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -319,4 +321,54 @@ TEST(SQLiteInstanceDeathTest, TheOnlyInstanceIsUnique) {
             std::_Exit(none && SQLite::getUniqueSQLite() == &only ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
+// The file change counter of a database file's header, which every committed write moves on.
+std::uint32_t changeCounter(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    unsigned char header[28] = {};
+    const bool read = file && std::fread(header, 1, sizeof header, file) == sizeof header;
+    if (file)
+        std::fclose(file);
+    return read ? (std::uint32_t{header[24]} << 24) | (std::uint32_t{header[25]} << 16) |
+                      (std::uint32_t{header[26]} << 8) | header[27]
+                : 0;
+}
+} // namespace
+
+TEST_F(SQLiteQueueTest, OpeningAFileThatHoldsItsProcedureWritesOnlyWhenTheTextDiffers) {
+    const std::string path = tempDatabasePath("procedures.sqlite");
+    const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    SQLite& first = SQLite::getInstance(path);
+    opened.push_back(&first);
+    waitForSetup(first);
+    const std::string saveName = std::string(SQLProcedure::SAVE_PREFIX) + "SQLProcedure";
+
+    // Another spelling of the path is another instance on the same file.
+    const std::uint32_t before = changeCounter(path);
+    SQLite& second = SQLite::getInstance((dir / "." / "procedures.sqlite").string());
+    opened.push_back(&second);
+    EXPECT_EQ(changeCounter(path), before) << "the same procedure text is not written again";
+    const auto& loaded = second.procedures();
+    EXPECT_TRUE(
+        std::any_of(loaded.begin(), loaded.end(), [&](const SQLProcedure& p) { return p.name == saveName; }));
+    waitForSetup(second);
+
+    // A text that differs is put right at the next opening.
+    bool changed = false;
+    first.successHandler = [&](const Value&) { changed = true; };
+    first.runQuery("UPDATE SQLProcedure SET query = 'SELECT 1' WHERE name = '" + saveName + "'");
+    drain(first);
+    const std::uint32_t altered = changeCounter(path);
+    SQLite& third = SQLite::getInstance((dir / "." / "." / "procedures.sqlite").string());
+    opened.push_back(&third);
+    EXPECT_GT(changeCounter(path), altered);
+    waitForSetup(third);
+    Value rows;
+    third.successHandler = [&](const Value& r) { rows = r; };
+    third.runQuery("SELECT query FROM SQLProcedure WHERE name = '" + saveName + "'");
+    drain(third);
+    ASSERT_TRUE(rows.isList());
+    EXPECT_NE(rows.at(0)["query"].toText(), "SELECT 1");
 }
