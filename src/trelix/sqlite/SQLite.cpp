@@ -422,8 +422,20 @@ void SQLite::destroyStatement(std::int32_t id) {
     if (statement->sqlResult && !isSync_) {
         // The rows were allocated on the worker; they are freed there too, which keeps the worker's
         // memory warm and the user-interface thread free of the work.
+        // A few rows per step, so that the next query never waits long behind the freeing.
         auto rows = std::make_shared<SQLiteResult>(std::move(*statement->sqlResult));
-        worker_->submitWhenIdle([rows]() mutable { rows.reset(); });
+        worker_->submitWhenIdle([rows]() mutable {
+            constexpr int rowsPerStep = 64;
+            if (rows->rows.isList()) {
+                List& list = rows->rows.list();
+                for (int i = 0; i < rowsPerStep && !list.empty(); ++i)
+                    list.pop_back();
+                if (!list.empty())
+                    return true;
+            }
+            rows.reset();
+            return false;
+        });
     }
     statement->release();
     statements_[static_cast<std::size_t>(id)].reset();

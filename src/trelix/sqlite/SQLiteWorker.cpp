@@ -29,13 +29,36 @@ void SQLiteWorker::submit(Job job) {
     wake_.notify_one();
 }
 
-void SQLiteWorker::submitWhenIdle(Job job) {
-    {
+void SQLiteWorker::submitWhenIdle(Step step) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    idleSteps_.push_back(std::move(step));
+    idlePending_.fetch_add(1, std::memory_order_release);
+    start();
+}
+
+bool SQLiteWorker::runIdleSteps() {
+    bool ran = false;
+    while (pending_.load(std::memory_order_acquire) == 0) {
+        Step step;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (idleSteps_.empty())
+                break;
+            step = std::move(idleSteps_.front());
+            idleSteps_.pop_front();
+        }
+        ran = true;
+        // One step at a time, so that a job handed over meanwhile waits for one step at most.
+        bool more = true;
+        while (more && pending_.load(std::memory_order_acquire) == 0)
+            more = step();
         std::lock_guard<std::mutex> lock(mutex_);
-        idleJobs_.push_back(std::move(job));
-        start();
+        if (more)
+            idleSteps_.push_front(std::move(step)); // interrupted by a job: it goes on later
+        else
+            idlePending_.fetch_sub(1, std::memory_order_relaxed);
     }
-    wake_.notify_one();
+    return ran;
 }
 
 void SQLiteWorker::run() {
@@ -46,22 +69,27 @@ void SQLiteWorker::run() {
         Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            if (jobs_.empty() && idleJobs_.empty() && !stopping_) {
+            if (jobs_.empty() && !stopping_) {
                 lock.unlock();
                 const auto until = std::chrono::steady_clock::now() + spin;
                 while (pending_.load(std::memory_order_acquire) == 0 &&
-                       std::chrono::steady_clock::now() < until)
-                    std::this_thread::yield();
+                       std::chrono::steady_clock::now() < until) {
+                    if (idlePending_.load(std::memory_order_acquire) == 0 || !runIdleSteps())
+                        std::this_thread::yield();
+                }
                 lock.lock();
             }
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty() || !idleJobs_.empty(); });
-            std::deque<Job>& from = jobs_.empty() ? idleJobs_ : jobs_;
-            if (from.empty())
+            // Idle steps alone do not wake the thread; they wait for the next job or the end.
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (jobs_.empty()) {
+                lock.unlock();
+                while (idlePending_.load(std::memory_order_acquire) != 0)
+                    runIdleSteps();
                 return; // stopping with nothing left
-            job = std::move(from.front());
-            from.pop_front();
-            if (&from == &jobs_)
-                pending_.fetch_sub(1, std::memory_order_relaxed);
+            }
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+            pending_.fetch_sub(1, std::memory_order_relaxed);
         }
         job();
     }

@@ -15,27 +15,35 @@ namespace trelix {
 class SQLiteWorker {
 public:
     using Job = std::function<void()>;
+    // Work done in small steps while nothing else is waiting (freeing finished results): each call
+    // does one step and returns whether more remains.
+    using Step = std::function<bool()>;
 
     SQLiteWorker() = default;
-    // Runs the jobs already handed over, then stops the thread.
+    // Runs the jobs and steps already handed over, then stops the thread.
     ~SQLiteWorker();
     SQLiteWorker(const SQLiteWorker&) = delete;
     SQLiteWorker& operator=(const SQLiteWorker&) = delete;
 
     void submit(Job job);
-    // A job that may wait until no ordinary job is pending (freeing finished results).
-    void submitWhenIdle(Job job);
+    // Never wakes the thread: the steps run when it is awake anyway and has no job, and a job handed
+    // over meanwhile goes first, between two steps.
+    void submitWhenIdle(Step step);
 
 private:
     void start();
     void run();
+    // Runs idle steps until they are done or a job is waiting; false when there were none.
+    bool runIdleSteps();
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
-    std::deque<Job> idleJobs_;
-    // Ordinary jobs handed over and not yet taken; read without the lock while the worker spins.
+    std::deque<Step> idleSteps_;
+    // Jobs handed over and not yet taken; read without the lock while the worker spins or steps.
     std::atomic<std::size_t> pending_{0};
+    // Idle work waiting; read without the lock while the worker spins.
+    std::atomic<std::size_t> idlePending_{0};
     bool stopping_ = false;
     std::thread thread_;
 };
