@@ -24,7 +24,7 @@ CalcStep1::CalcStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
     QVBoxLayout* layout = CalcControls::card(this, QStringLiteral("1. Dados do paciente"));
 
     inpName_ = CalcControls::field(QStringLiteral("inpName"), QStringLiteral("Identificação do paciente"),
-                                   QStringLiteral("Identificação do paciente"));
+                                   QStringLiteral("Nome ou leito"));
     sex_ = new platform::TabBar;
     sex_->setObjectName(QStringLiteral("sex"));
     sex_->setAccessibleName(QStringLiteral("Sexo"));
@@ -33,12 +33,12 @@ CalcStep1::CalcStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
     sex_->tabButton(1)->setAccessibleName(QStringLiteral("Feminino"));
 
     inpWeight_ = CalcControls::field(QStringLiteral("inpWeight"), QStringLiteral("Peso em quilogramas"),
-                                     QStringLiteral("Peso (kg)"));
+                                     QStringLiteral("ex.: 70,5"));
     // Digits and one decimal separator, then the weight filter keeps the number's shape.
     inpWeight_->setRestriction(platform::TextInput::Restriction::Decimal);
     inpWeight_->setEditFilter(&Calc::onWeightInput);
     lblHeight_ = CalcControls::field(QStringLiteral("lblHeight"), QStringLiteral("Altura em centímetros"),
-                                     QStringLiteral("Altura (cm)"));
+                                     QStringLiteral("ex.: 170"));
     lblHeight_->setRestriction(platform::TextInput::Restriction::Digits);
     lblHeight_->setMaxLength(3);
 
@@ -52,15 +52,15 @@ CalcStep1::CalcStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
     listWeight_->setRowHeight(phone ? 44 : 40);
     listWeight_->setItemRenderer([](QWidget* p) { return new WeightsItemRenderer(p); });
 
+    layout->addWidget(CalcControls::caption(QStringLiteral("Identificação do paciente"), inpName_));
     layout->addWidget(inpName_);
     layout->addWidget(sex_);
     auto* numbers = new QGridLayout;
     numbers->setHorizontalSpacing(8);
     numbers->setVerticalSpacing(2);
-    if (!phone) {
-        numbers->addWidget(CalcControls::caption(QStringLiteral("Peso (kg)"), inpWeight_), 0, 0);
-        numbers->addWidget(CalcControls::caption(QStringLiteral("Altura (cm)"), lblHeight_), 0, 1);
-    }
+    // The captions stay once the fields are filled, so the two numbers are never confused.
+    numbers->addWidget(CalcControls::caption(QStringLiteral("Peso (kg)"), inpWeight_), 0, 0);
+    numbers->addWidget(CalcControls::caption(QStringLiteral("Altura (cm)"), lblHeight_), 0, 1);
     numbers->addWidget(inpWeight_, 1, 0);
     numbers->addWidget(lblHeight_, 1, 1);
     layout->addLayout(numbers);

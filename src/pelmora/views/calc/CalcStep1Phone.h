@@ -4,7 +4,7 @@
 
 namespace pelmora {
 
-// Step 1 on a phone: the same controls, weight and height side by side without captions.
+// Step 1 on a phone: the same controls, with weight rows tall enough for a finger.
 class CalcStep1Phone : public CalcStep1 {
     Q_OBJECT
 public:
