@@ -1,5 +1,6 @@
 #include "pelmora/control/DesktopWebView.h"
 
+#include "pelmora/control/HTML.h"
 #include "pelmora/control/RichTextAdapter.h"
 #include "pelmora/control/RichTextPage.h"
 #include "trelix/util/RunLoop.h"
@@ -67,15 +68,21 @@ void DesktopWebView::loadURL(const QString& address) {
         });
         return;
     }
-    QFile file(url.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly)) {
-        report([message = file.errorString()](const Handlers& h) {
-            if (h.error)
-                h.error(message);
-        });
-        return;
+    // A page that could not be written to storage is shown from the writer's memory.
+    const QString kept = HTML::pageInMemory(url.toLocalFile());
+    if (!kept.isNull()) {
+        pageText_ = kept;
+    } else {
+        QFile file(url.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly)) {
+            report([message = file.errorString()](const Handlers& h) {
+                if (h.error)
+                    h.error(message);
+            });
+            return;
+        }
+        pageText_ = QString::fromUtf8(file.readAll());
     }
-    pageText_ = QString::fromUtf8(file.readAll());
     if (page_) {
         page_->showPage(RichTextAdapter::adapt(pageText_, page_->availableTextWidth()), url,
                         RichTextAdapter::contentPadding(pageText_));

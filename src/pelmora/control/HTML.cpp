@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -50,21 +51,30 @@ void copyPicture(const QString& name, const QString& picturesFolder) {
         qCWarning(lcHtml) << "picture not copied:" << from;
 }
 
+// Pages that could not be written, by full path: at most one per page name.
+QHash<QString, QString>& memoryPages() {
+    static QHash<QString, QString> pages;
+    return pages;
+}
+
 } // namespace
 
 QString HTML::saveHTML(const QString& text, const QString& fileName) {
     const QString path = AppPaths::storageFile(fileName);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcHtml) << "page not written:" << fileName << file.errorString();
-        return {};
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+    if (written) {
+        memoryPages().remove(path);
+        return path;
     }
-    file.write(text.toUtf8());
-    if (!file.commit()) {
-        qCWarning(lcHtml) << "page not written:" << fileName << file.errorString();
-        return {};
-    }
+    // A blank page would be all the user saw: the page is shown from memory instead.
+    qCWarning(lcHtml) << "page not written, kept in memory:" << fileName << file.errorString();
+    memoryPages().insert(path, text);
     return path;
+}
+
+QString HTML::pageInMemory(const QString& path) {
+    return memoryPages().value(path);
 }
 
 QString HTML::standardPage() {

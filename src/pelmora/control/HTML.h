@@ -10,8 +10,12 @@ public:
     HTML() = delete;
 
     // Writes text as UTF-8 (no byte-order mark) to fileName in the storage directory, replacing
-    // the file; returns its full path, or an empty text when the file could not be written.
+    // the file, and returns its full path. When the file cannot be written (storage full or
+    // read-only) the page is kept in memory under that path instead, for the web view to show.
     static QString saveHTML(const QString& text, const QString& fileName);
+    // The text of a page that saveHTML kept in memory under this full path, or a null text when
+    // the page is on disk (or was never written).
+    static QString pageInMemory(const QString& path);
 
     // Wraps an HTML fragment into the standard page, copies the page's first picture from the
     // application's "assets/images_site/<picturesFolder>/" next to the page, and saves it.

@@ -4,6 +4,7 @@
 #include "pelmora/control/RichTextAdapter.h"
 #include "pelmora/control/RichTextPage.h"
 #include "pelmora/control/WebView.h"
+#include "pelmora/model/InfoHTML.h"
 #include "pelmora/util/AppPaths.h"
 #include "support/BrowserCatcher.h"
 
@@ -19,6 +20,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -95,6 +97,40 @@ TEST_F(DesktopView, ShowsThePageWithItsPictureOverTheStage) {
     WebView::hide();
     EXPECT_FALSE(page()->isVisible());
     EXPECT_EQ(page()->parentWidget(), nullptr) << "hiding takes the view off the stage";
+}
+
+// Storage that cannot be written (full, read-only) must not leave a blank white page.
+TEST_F(DesktopView, PagesThatCannotBeWrittenAreShownFromMemory) {
+    QFile blocked(dir.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocked.open(QIODevice::WriteOnly));
+    blocked.close();
+    pelmora::AppPaths::setStorageDir(blocked.fileName()); // a plain file: nothing can be written below it
+    struct Case {
+        const char* name;
+        std::function<QString()> write;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"the information page",
+         [] { return HTML::saveHTML(pelmora::InfoHTML::text(), QStringLiteral("inf.html")); },
+         QStringLiteral("Sobre a Corvanta Vezozi")},
+        {"a product page",
+         [] {
+             return HTML::create(QStringLiteral("<h1>Fórmula</h1><img src=\"verde.png\"/>"),
+                                 QStringLiteral("product.html"), QStringLiteral("produtos"));
+         },
+         QStringLiteral("Fórmula")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        path = c.write();
+        ASSERT_FALSE(path.isEmpty());
+        ASSERT_FALSE(QFile::exists(path));
+        WebView::setBounds(QRect(0, 0, 300, 400));
+        WebView::loadHTML(QUrl::fromLocalFile(path).toString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page() && page()->isVisible(); }));
+        EXPECT_TRUE(page()->toPlainText().contains(c.shown));
+    }
 }
 
 TEST_F(DesktopView, PercentPictureWidthIsShownInPixelsAndTheFileIsLeftAsWritten) {

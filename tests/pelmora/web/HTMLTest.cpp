@@ -64,11 +64,22 @@ TEST_F(PageWriter, SaveHTMLWritesUtf8WithoutByteOrderMarkAndReplacesTheFile) {
     EXPECT_EQ(f.readAll(), QByteArray("<p>Nutri\xc3\xa7\xc3\xa3o</p>"));
 }
 
-TEST_F(PageWriter, SaveHTMLReportsAFileThatCannotBeWritten) {
+TEST_F(PageWriter, APageThatCannotBeWrittenIsKeptInMemoryUntilItsNameIsWrittenAgain) {
     // The storage "directory" is a plain file, so nothing can be written below it.
     writeFile(root.filePath(QStringLiteral("blocked")), "x");
     pelmora::AppPaths::setStorageDir(root.filePath(QStringLiteral("blocked")));
-    EXPECT_TRUE(HTML::saveHTML(QStringLiteral("<p/>"), QStringLiteral("inf.html")).isEmpty());
+    const QString path = HTML::saveHTML(QStringLiteral("<p>na memória</p>"), QStringLiteral("inf.html"));
+    EXPECT_EQ(path, root.filePath(QStringLiteral("blocked/inf.html")));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(HTML::pageInMemory(path), QStringLiteral("<p>na memória</p>"));
+    EXPECT_TRUE(HTML::pageInMemory(QDir(storage).filePath(QStringLiteral("inf.html"))).isNull());
+
+    // Written at last: from then on the file is the page.
+    QFile::remove(root.filePath(QStringLiteral("blocked")));
+    QDir().mkpath(root.filePath(QStringLiteral("blocked")));
+    EXPECT_EQ(HTML::saveHTML(QStringLiteral("<p>no disco</p>"), QStringLiteral("inf.html")), path);
+    EXPECT_TRUE(HTML::pageInMemory(path).isNull());
+    EXPECT_EQ(readAll(path), QStringLiteral("<p>no disco</p>"));
 }
 
 TEST_F(PageWriter, PageWithoutPictureGetsOnlyTheMarkerReplacements) {
