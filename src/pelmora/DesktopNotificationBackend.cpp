@@ -4,6 +4,7 @@
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/MailComposerLauncher.h"
 #include "pelmora/util/MailDraft.h"
+#include "platform/Stage.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -11,9 +12,11 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSaveFile>
 #include <QUrl>
 #include <QWidget>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcDesktopMail, "pelmora.notification.desktop")
 
@@ -38,7 +41,44 @@ QWidget* alertParent() {
     return nullptr;
 }
 
-void removeOldDrafts(const QDir& outbox) {
+// Drafts hold patient data: the folder and every file in it are the user's alone.
+constexpr QFileDevice::Permissions ownerOnlyFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Alerts raised before the stage is on screen (a failure at start-up) wait for it, so that they open
+// over it and modal to it, not unparented and possibly behind it. They open in the order raised.
+class AlertsAwaitingStage : public QObject {
+public:
+    static void add(platform::Stage* stage, QMessageBox* box) {
+        AlertsAwaitingStage* waiting = nullptr;
+        for (QObject* child : stage->children()) {
+            if (auto* w = dynamic_cast<AlertsAwaitingStage*>(child))
+                waiting = w;
+        }
+        if (!waiting)
+            waiting = new AlertsAwaitingStage(stage);
+        waiting->boxes_.push_back(box);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Show) {
+            const auto boxes = std::move(boxes_);
+            for (const QPointer<QMessageBox>& box : boxes) {
+                if (box)
+                    box->open();
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    explicit AlertsAwaitingStage(platform::Stage* stage) : QObject(stage) { stage->installEventFilter(this); }
+    std::vector<QPointer<QMessageBox>> boxes_;
+};
+
+void removeOldDraftsIn(const QDir& outbox) {
     const QDateTime limit = QDateTime::currentDateTime().addSecs(-draftLifetimeSecs);
     const auto files = outbox.entryInfoList({QStringLiteral("*.eml"), QStringLiteral("*.html")}, QDir::Files);
     for (const QFileInfo& f : files) {
@@ -48,20 +88,24 @@ void removeOldDrafts(const QDir& outbox) {
 }
 } // namespace
 
+void DesktopNotificationBackend::removeOldDrafts() {
+    const QDir outbox(outboxDir());
+    if (outbox.exists())
+        removeOldDraftsIn(outbox);
+}
+
 QString DesktopNotificationBackend::outboxDir() {
     return QDir(AppPaths::storageDir()).absoluteFilePath(QStringLiteral("outbox"));
 }
 
 QString DesktopNotificationBackend::writeDraft(const QString& subject, const QString& message) {
     QDir outbox(outboxDir());
-    if (!outbox.mkpath(QStringLiteral("."))) {
-        qCWarning(lcDesktopMail) << "the outbox folder could not be made";
+    if (!outbox.mkpath(QStringLiteral(".")) ||
+        !QFile::setPermissions(outbox.absolutePath(), ownerOnlyFolder)) {
+        qCWarning(lcDesktopMail) << "the outbox folder could not be made private";
         return {};
     }
-    // Drafts hold patient data: the folder and each draft are the user's alone.
-    QFile::setPermissions(outbox.absolutePath(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    removeOldDrafts(outbox);
+    removeOldDraftsIn(outbox);
     const QDateTime now = QDateTime::currentDateTime();
     QString name = QStringLiteral("rascunho-%1.eml").arg(now.toString(QStringLiteral("yyyyMMdd-hhmmsszzz")));
     for (int n = 2; outbox.exists(name); ++n)
@@ -70,8 +114,7 @@ QString DesktopNotificationBackend::writeDraft(const QString& subject, const QSt
                    .arg(n);
     const QString path = outbox.absoluteFilePath(name);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnlyFile) ||
         file.write(MailDraft(subject, message).toBytes(now)) < 0 || !file.commit()) {
         qCWarning(lcDesktopMail) << "the draft could not be written:" << file.errorString();
         return {};
@@ -87,7 +130,18 @@ void DesktopNotificationBackend::sendMail(const QString& subject, const QString&
 }
 
 void DesktopNotificationBackend::alert(const QString& title, const QString& message) {
-    auto* box = new AlertBox(title, message, alertParent());
+    QWidget* parent = alertParent();
+    platform::Stage* waitFor = nullptr;
+    if (!parent) {
+        platform::Stage* stage = platform::Stage::instance();
+        if (stage && !stage->isVisible())
+            parent = waitFor = stage;
+    }
+    auto* box = new AlertBox(title, message, parent);
+    if (waitFor) {
+        AlertsAwaitingStage::add(waitFor, box);
+        return;
+    }
     box->open();
 }
 

@@ -17,8 +17,11 @@ public:
 
     // Folder of the drafts, inside the storage directory.
     static QString outboxDir();
-    // Writes the draft and returns its path; empty when it could not be written.
+    // Writes the draft, readable by the user alone in a folder of the user's alone, and returns its
+    // path; empty when it could not be written. Drafts older than a day are removed first.
     static QString writeDraft(const QString& subject, const QString& message);
+    // Removes drafts older than a day; the start-up calls it, so no draft lies about for long.
+    static void removeOldDrafts();
 };
 
 } // namespace pelmora

@@ -2,9 +2,11 @@
 
 #include "pelmora/DesktopNotificationBackend.h"
 #include "pelmora/util/AppPaths.h"
+#include "platform/Stage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -160,6 +162,39 @@ TEST(DesktopNotificationBackend, SendMailWritesTheDraftToTheOutboxAndHandsItToTh
     EXPECT_EQ(p.headers.value("x-unsent"), QByteArray("1"));
 }
 
+TEST(DesktopNotificationBackend, DraftsAreTheUsersAloneAndOldOnesGoAtStartUp) {
+    QTemporaryDir storage;
+    pelmora::AppPaths::setStorageDir(storage.path());
+    const QString outbox = DesktopNotificationBackend::outboxDir();
+    // An outbox left open to others by an earlier version, with a draft of two days ago in it.
+    ASSERT_TRUE(QDir().mkpath(outbox));
+    QFile::setPermissions(outbox, QFileDevice::Permissions(0x7755));
+    const QString old = QDir(outbox).filePath(QStringLiteral("rascunho-antigo.eml"));
+    const QString recent = QDir(outbox).filePath(QStringLiteral("rascunho-recente.eml"));
+    for (const QString& path : {old, recent}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    QFile aged(old);
+    ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
+    aged.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
+    aged.close();
+
+    DesktopNotificationBackend::removeOldDrafts();
+    EXPECT_FALSE(QFile::exists(old));
+    EXPECT_TRUE(QFile::exists(recent));
+
+    const QString draft = DesktopNotificationBackend::writeDraft(subject, html);
+    pelmora::AppPaths::setStorageDir({});
+    ASSERT_FALSE(draft.isEmpty());
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(outbox).permissions() & others, QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(draft).permissions() & others, QFileDevice::Permissions());
+    EXPECT_TRUE(QFileInfo(draft).permissions() & QFileDevice::ReadOwner);
+}
+
 TEST(DesktopNotificationBackend, AnUnwritableOutboxHandsNothingOverAndShowsNothing) {
     QTemporaryDir storage;
     // A file where the outbox folder should be.
@@ -199,6 +234,31 @@ TEST(DesktopNotificationBackend, AlertOpensAWindowModalBoxWithoutBlocking) {
     QPointer<QMessageBox> guard(box);
     QTest::mouseClick(static_cast<QWidget*>(box->button(QMessageBox::Ok)), Qt::LeftButton);
     QTRY_VERIFY(guard.isNull());
+}
+
+TEST(DesktopNotificationBackend, AlertsRaisedBeforeTheStageIsShownWaitForItAndOpenModalToIt) {
+    platform::Stage stage;
+    stage.resize(480, 800);
+    DesktopNotificationBackend backend;
+    backend.alert(QStringLiteral("Aviso"), QStringLiteral("Primeiro."));
+    backend.alert(QStringLiteral("Aviso"), QStringLiteral("Segundo."));
+    const auto boxes = [&] { return stage.findChildren<QMessageBox*>(QStringLiteral("nativeAlert")); };
+    ASSERT_EQ(boxes().size(), 2);
+    for (QMessageBox* box : boxes())
+        EXPECT_FALSE(box->isVisible()) << "nothing opens before the stage is on screen";
+
+    stage.show();
+    ASSERT_EQ(boxes().size(), 2);
+    QStringList texts;
+    for (QMessageBox* box : boxes()) {
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        texts << box->text();
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Primeiro."), QStringLiteral("Segundo.")}));
+    for (QMessageBox* box : boxes())
+        QTest::mouseClick(static_cast<QWidget*>(box->button(QMessageBox::Ok)), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes().isEmpty(); }));
 }
 
 TEST(DesktopNotificationBackend, ASecondAlertOutlivesTheDismissalOfTheFirst) {
