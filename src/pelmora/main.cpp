@@ -1,11 +1,14 @@
+#include "pelmora/DesktopNotificationBackend.h"
 #include "pelmora/Pelmora.h"
 #include "pelmora/control/NoTransition.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/EmulatedDevice.h"
+#include "pelmora/util/InstanceLock.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/util/TraceRouting.h"
 #include "pelmora/views/OptIn.h"
 #include "pelmora/views/firstEntry/FirstEntryScreen.h"
+#include "pelmora/views/popups/Alert.h"
 #include "platform/FirstFrameWatch.h"
 #include "platform/QtRunLoop.h"
 #include "platform/ScreenNavigator.h"
@@ -59,16 +62,18 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Quit once the start-up's first frame is on screen, printing its monotonic time."));
     const QCommandLineOption closeAfterOption(
         QStringLiteral("close-after"),
-        QStringLiteral("Close the window after this many milliseconds, as its close button does, printing the "
-                       "monotonic time of the close."),
+        QStringLiteral(
+            "Close the window after this many milliseconds, as its close button does, printing the "
+            "monotonic time of the close."),
         QStringLiteral("MS"));
     const QCommandLineOption openOption(
         QStringLiteral("open"),
         QStringLiteral("Once started, press the button of that objectName (btnInfo ...), or go on to a "
                        "first-run screen (OptIn, FirstEntry)."),
         QStringLiteral("NAME"));
-    for (const auto* option : {&screenshotOption, &quitAfterOption, &quitAfterShotOption, &deviceOption,
-                               &storageOption, &appDirOption, &firstFrameOption, &closeAfterOption, &openOption})
+    for (const auto* option :
+         {&screenshotOption, &quitAfterOption, &quitAfterShotOption, &deviceOption, &storageOption,
+          &appDirOption, &firstFrameOption, &closeAfterOption, &openOption})
         parser.addOption(*option);
     parser.process(app);
 
@@ -89,6 +94,32 @@ int main(int argc, char* argv[]) {
     platform::QtRunLoop runLoop;
     trelix::RunLoop::setCurrent(&runLoop);
     pelmora::TraceRouting::install();
+
+    int quitAfterMs = -1;
+    if (parser.isSet(quitAfterOption)) {
+        bool ok = false;
+        const int ms = parser.value(quitAfterOption).toInt(&ok);
+        if (ok && ms >= 0)
+            quitAfterMs = ms;
+    }
+
+    // One program per storage directory: a second one would delete the first one's copy in progress.
+    pelmora::InstanceLock instanceLock(pelmora::AppPaths::storageDir());
+    const auto lock = instanceLock.acquire();
+    if (lock == pelmora::InstanceLock::Result::HeldByAnother) {
+        std::fprintf(stderr, "Pelmora is already open on this storage directory\n");
+        // The alert is this program's only window: dismissing it ends the program.
+        pelmora::Alert::show(pelmora::InstanceLock::refusalTitle(), pelmora::InstanceLock::refusalMessage());
+        if (quitAfterMs >= 0)
+            QTimer::singleShot(quitAfterMs, &app, &QApplication::quit);
+        const int refusedRc = QApplication::exec();
+        pelmora::TraceRouting::uninstall();
+        trelix::RunLoop::setCurrent(nullptr);
+        return refusedRc;
+    }
+    if (lock == pelmora::InstanceLock::Result::Unavailable)
+        std::fprintf(stderr, "The storage directory cannot be locked; going on without the lock\n");
+    pelmora::DesktopNotificationBackend::removeOldDrafts();
 
     int rc = 0;
     {
@@ -133,12 +164,8 @@ int main(int argc, char* argv[]) {
                 });
             });
         }
-        if (parser.isSet(quitAfterOption)) {
-            bool ok = false;
-            const int ms = parser.value(quitAfterOption).toInt(&ok);
-            if (ok && ms >= 0)
-                QTimer::singleShot(ms, &app, &QApplication::quit);
-        }
+        if (quitAfterMs >= 0)
+            QTimer::singleShot(quitAfterMs, &app, &QApplication::quit);
 
         if (parser.isSet(closeAfterOption)) {
             bool ok = false;

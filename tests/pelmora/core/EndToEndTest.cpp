@@ -1,5 +1,6 @@
 #include "platform/FirstFrameWatch.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -124,4 +126,64 @@ TEST(EndToEnd, ClosingTheWindowEndsTheProcessPromptly) {
         std::printf("[ figure ] window close to process end: %.0f ms\n", ms);
         EXPECT_LT(ms, 1000.0) << "the process lingered after its window closed";
     }
+}
+
+// A second program on the same storage directory says so and quits; the first runs on untouched.
+TEST(EndToEnd, ASecondProgramOnTheSameStorageSaysSoAndQuitsAndTheFirstClearsOldDrafts) {
+    const QString program = QStringLiteral(PELMORA_BUILD_DIR "/pelmora");
+    QTemporaryDir storage;
+    QFile(QDir(storage.path()).filePath(QStringLiteral("firstEntry"))).open(QIODevice::WriteOnly);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), storage.path());
+    const QStringList common{QStringLiteral("--device"), QStringLiteral("phone"), QStringLiteral("--storage"),
+                             storage.path()};
+
+    // A draft of two days ago: the start-up removes it.
+    const QString outbox = QDir(storage.path()).filePath(QStringLiteral("outbox"));
+    QDir().mkpath(outbox);
+    QFile draft(QDir(outbox).filePath(QStringLiteral("rascunho-antigo.eml")));
+    ASSERT_TRUE(draft.open(QIODevice::WriteOnly));
+    draft.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
+    draft.close();
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(program, common + QStringList{QStringLiteral("--quit-after"), QStringLiteral("20000")});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    const QString lock = QDir(storage.path()).filePath(QStringLiteral("pelmora.lock"));
+    const QString copy = QDir(storage.path()).filePath(QStringLiteral("vrk.sqlite"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock) && QFile::exists(copy); }, 15000));
+    EXPECT_FALSE(draft.exists()) << "drafts older than a day go at start-up";
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    // Its alert stays until dismissed; --quit-after stands in for the user here.
+    second.start(program, common + QStringList{QStringLiteral("--quit-after"), QStringLiteral("500")});
+    ASSERT_TRUE(second.waitForFinished(15000));
+    const QByteArray said = second.readAll();
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit) << said.constData();
+    EXPECT_EQ(second.exitCode(), 0) << said.constData();
+    EXPECT_TRUE(said.contains("already open")) << said.constData();
+    EXPECT_FALSE(said.contains("copy files")) << "the second program touched no file";
+
+    EXPECT_EQ(first.state(), QProcess::Running) << "the first program runs on";
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(15000));
+    EXPECT_TRUE(QFile::exists(copy));
+}
+
+TEST(EndToEnd, AnOversizedDeviceIsRefusedAsUnknown) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(PELMORA_BUILD_DIR "/pelmora"),
+                  {QStringLiteral("--device"), QStringLiteral("99999x99999@160")});
+    ASSERT_TRUE(process.waitForFinished(15000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAll().contains("Unknown device \"99999x99999@160\""));
 }
