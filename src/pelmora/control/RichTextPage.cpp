@@ -36,6 +36,11 @@ RichTextPage::RichTextPage(QWidget* parent) : QTextBrowser(parent) {
     setOpenExternalLinks(false);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Pages read at the application's reading size; their headings keep their own sizes.
+    QFont reading = font();
+    reading.setPixelSize(readingTextPx);
+    setFont(reading);
+    document()->setDefaultFont(reading);
     // The handle is the dark part of the bar, so it reads at once where the page stands.
     setStyleSheet(
         QStringLiteral("QTextBrowser { background: #FFFFFF; color: #000000; }"
@@ -55,17 +60,36 @@ void RichTextPage::showPage(const QString& html, const QUrl& base, const QMargin
     // margins.
     QTextFrameFormat frame = document()->rootFrame()->frameFormat();
     const qreal margin = document()->documentMargin();
-    frame.setLeftMargin(margin + std::max(0, edges.left()));
+    // On a wide screen the text keeps to a centred column of readable lines.
+    const int left = std::max(0, edges.left());
+    const int right = std::max(0, edges.right());
+    const int textWidth = availableTextWidth(false) - left - right;
+    const int extra = std::max(0, textWidth - readingColumnWidth()) / 2;
+    frame.setLeftMargin(margin + left + extra);
     frame.setTopMargin(margin + std::max(0, edges.top()));
-    frame.setRightMargin(margin + std::max(0, edges.right()));
+    frame.setRightMargin(margin + right + extra);
     frame.setBottomMargin(margin + std::max(0, edges.bottom()));
     document()->rootFrame()->setFrameFormat(frame);
 }
 
 int RichTextPage::availableTextWidth() const {
+    return availableTextWidth(true);
+}
+
+int RichTextPage::availableTextWidth(bool inColumn) const {
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int margins = static_cast<int>(2 * document()->documentMargin());
-    return std::max(1, width() - scrollBar - margins);
+    const int whole = std::max(1, width() - scrollBar - margins);
+    return inColumn ? std::min(whole, readingColumnWidth()) : whole;
+}
+
+int RichTextPage::readingColumnWidth() const {
+    // About 75 characters of running text at the reading size, measured on a sentence of it.
+    static const QString sample =
+        QStringLiteral("Instrumento de autoavaliação das dificuldades para engolir, "
+                       "com dez perguntas pontuadas de 0 a 4.");
+    const int width = QFontMetrics(document()->defaultFont()).horizontalAdvance(sample);
+    return static_cast<int>(static_cast<qint64>(width) * maxLineChars / sample.size());
 }
 
 QVariant RichTextPage::loadResource(int type, const QUrl& name) {

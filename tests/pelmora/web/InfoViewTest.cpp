@@ -2,21 +2,29 @@
 
 #include "FakeNativeWebView.h"
 #include "pelmora/BuildConfig.h"
+#include "pelmora/control/DesktopWebView.h"
+#include "pelmora/control/HTML.h"
+#include "pelmora/control/RichTextPage.h"
 #include "pelmora/control/WebView.h"
-#include "support/ShellFixture.h"
 #include "pelmora/model/InfoHTML.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/views/MainButton.h"
 #include "pelmora/views/SectionFactory.h"
+#include "pelmora/views/components/BusyIndicator.h"
+#include "support/ShellFixture.h"
 #include "trelix/util/ManualRunLoop.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -82,6 +90,29 @@ TEST_F(InformationScreen, WritesThePageAndShowsItOverTheScreenAfterASecond) {
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(view()->viewport(), QRect(0, 60, 360, 580));
     EXPECT_EQ(view()->loads, QStringList{QUrl::fromLocalFile(screen->pagePath()).toString()});
+}
+
+// The screen says it is busy while its page waits to be shown, and while the page waits to be
+// placed again after a change of size, instead of showing a white page or the old, cut-off layout.
+TEST_F(InformationScreen, ShowsItIsBusyUntilThePageIsPlacedAndAgainAfterAResize) {
+    pelmora::BusyIndicator* busy = screen->busyIndicator();
+    ASSERT_NE(busy, nullptr);
+    EXPECT_TRUE(busy->isVisible()) << "during the first second";
+    EXPECT_FALSE(busy->isCancelable());
+    loop.advance(InfoView::firstLoadDelayMs);
+    ASSERT_NE(view(), nullptr);
+    view()->completeLoad();
+    EXPECT_FALSE(busy->isVisible());
+    EXPECT_TRUE(view()->isAttached());
+
+    screen->setGeometry(0, 60, 640, 300); // the tablet is turned
+    EXPECT_FALSE(view()->isAttached()) << "the old layout is not left on screen";
+    EXPECT_TRUE(busy->isVisible());
+    loop.advance(InfoView::resizeDelayMs);
+    ASSERT_NE(view(), nullptr);
+    EXPECT_TRUE(view()->isAttached());
+    EXPECT_EQ(view()->viewport(), QRect(0, 60, 640, 300));
+    EXPECT_FALSE(busy->isVisible());
 }
 
 TEST_F(InformationScreen, ADelayedStepFindingTheScreenGoneDoesNothing) {
@@ -204,6 +235,104 @@ TEST(InformationPage, CitesRealLiteratureWhereEachSectionNeedsIt) {
     const QString maker = QString::fromUtf8(pelmora::BuildConfig::makerUrl);
     EXPECT_TRUE(text.trimmed().endsWith(maker + QLatin1Char('.')))
         << "the closing line ends with its full stop";
+}
+
+} // namespace
+
+namespace {
+
+// The information page as the desktop view shows it on a wide tablet: reading-size text in a
+// column of readable lines, no blank gaps before the product references or the closing line, and
+// Tab going from link to link and then on out of the page.
+class InformationPageOnTablet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(storage.isValid());
+        pelmora::AppPaths::setStorageDir(storage.path());
+        WebView::resetForTests();
+        WebView::setViewFactory({});
+        surface.resize(1280, 800);
+        next = new QPushButton(QStringLiteral("Menu principal"), &surface);
+        next->setGeometry(1220, 8, 40, 40);
+        surface.show();
+        surface.activateWindow();
+        WebView::setStage(&surface);
+        const QString path = pelmora::HTML::saveHTML(pelmora::InfoHTML::text(), QStringLiteral("inf.html"));
+        WebView::setBounds(QRect(0, 56, 1280, 744));
+        WebView::loadHTML(QUrl::fromLocalFile(path).toString());
+        QTRY_VERIFY(page() && page()->isVisible());
+    }
+    void TearDown() override {
+        WebView::resetForTests();
+        pelmora::AppPaths::setStorageDir({});
+    }
+    pelmora::RichTextPage* page() const {
+        auto* view = dynamic_cast<pelmora::DesktopWebView*>(WebView::nativeView());
+        return view ? view->page() : nullptr;
+    }
+    // The laid-out lines of running text, in order.
+    QStringList lines() const {
+        QStringList out;
+        for (QTextBlock b = page()->document()->begin(); b.isValid(); b = b.next())
+            if (QTextLayout* layout = b.layout())
+                for (int i = 0; i < layout->lineCount(); ++i)
+                    out << b.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+        return out;
+    }
+    // The top of the block whose text starts with `start`, in document pixels.
+    qreal topOf(const QString& start) const {
+        for (QTextBlock b = page()->document()->begin(); b.isValid(); b = b.next())
+            if (b.text().startsWith(start))
+                return page()->document()->documentLayout()->blockBoundingRect(b).top();
+        ADD_FAILURE() << "no block " << qPrintable(start);
+        return 0;
+    }
+    qreal bottomOf(const QString& start) const {
+        for (QTextBlock b = page()->document()->begin(); b.isValid(); b = b.next())
+            if (b.text().startsWith(start))
+                return page()->document()->documentLayout()->blockBoundingRect(b).bottom();
+        ADD_FAILURE() << "no block " << qPrintable(start);
+        return 0;
+    }
+
+    QTemporaryDir storage;
+    QWidget surface;
+    QPushButton* next = nullptr;
+};
+
+TEST_F(InformationPageOnTablet, ReadsAtTheReadingSizeInAColumnOfReadableLines) {
+    EXPECT_EQ(page()->document()->defaultFont().pixelSize(), pelmora::RichTextPage::readingTextPx);
+    int longest = 0;
+    for (const QString& line : lines())
+        longest = std::max(longest, static_cast<int>(line.trimmed().size()));
+    EXPECT_LE(longest, 85) << "lines of about 75 characters";
+    EXPECT_GE(longest, 55) << "and still a full column";
+}
+
+TEST_F(InformationPageOnTablet, NoBlankGapsBeforeTheReferencesAndTheClosingLine) {
+    const qreal line = QFontMetricsF(page()->document()->defaultFont()).lineSpacing();
+    const struct {
+        const char* before;
+        const char* after;
+    } joins[] = {{"O catálogo dos produtos", "1. McClave"}, {"Receitas preparadas", "Para saber mais"}};
+    for (const auto& j : joins) {
+        const qreal gap = topOf(QString::fromUtf8(j.after)) - bottomOf(QString::fromUtf8(j.before));
+        EXPECT_LT(gap, 2 * line) << j.after << ": a gap of " << gap << " px";
+    }
+}
+
+TEST_F(InformationPageOnTablet, TabGoesToTheLinkAndThenOutOfThePage) {
+    page()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(page()->hasFocus());
+    page()->verticalScrollBar()->setValue(0);
+    QTest::keyClick(page(), Qt::Key_Tab);
+    ASSERT_TRUE(page()->hasFocus());
+    const QTextCursor cursor = page()->textCursor();
+    ASSERT_TRUE(cursor.hasSelection());
+    EXPECT_TRUE(cursor.charFormat().isAnchor() || cursor.selectedText() == pelmora::InfoHTML::makerUrl())
+        << qPrintable(cursor.selectedText());
+    QTest::keyClick(page(), Qt::Key_Tab);
+    EXPECT_FALSE(page()->hasFocus()) << "after the last link the focus moves on";
 }
 
 } // namespace

@@ -66,7 +66,14 @@ bool BusyIndicator::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void BusyIndicator::setDimmed(bool dimmed) {
+    dimmed_ = dimmed;
+    update();
+}
+
 void BusyIndicator::paintEvent(QPaintEvent*) {
+    if (!dimmed_)
+        return;
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 0x80));
 }

@@ -27,6 +27,8 @@ public:
     // Offers "Cancelar" on the card; a tap on it emits cancelRequested.
     void setCancelable(bool cancelable);
     bool isCancelable() const;
+    // Whether what lies under the layer is dimmed (a page that has nothing to show yet is not).
+    void setDimmed(bool dimmed);
 
 Q_SIGNALS:
     void cancelRequested();
@@ -44,6 +46,7 @@ private:
     platform::BusySpinner* spinner_;
     QLabel* caption_;
     QPushButton* cancel_;
+    bool dimmed_ = true;
 };
 
 } // namespace pelmora

@@ -124,6 +124,7 @@ void PageArea::placeAndLoad() {
     clearPicture();
     WebView::setBounds(pageRect());
     WebView::loadHTML(QUrl::fromLocalFile(path_).toString());
+    Q_EMIT placed();
 }
 
 void PageArea::replace() {
@@ -133,6 +134,7 @@ void PageArea::replace() {
     WebView::setBounds(pageRect());
     if (showAfterResize_)
         WebView::show();
+    Q_EMIT placed();
 }
 
 bool PageArea::eventFilter(QObject* watched, QEvent* event) {

@@ -62,6 +62,10 @@ public:
     // Every resize of the screen or the container starts the 100 ms wait again.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+Q_SIGNALS:
+    // The view was laid over the area: after the delayed load and after each re-placing.
+    void placed();
+
 private:
     void placeAndLoad();
     void replace();

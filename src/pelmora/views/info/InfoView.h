@@ -4,6 +4,7 @@
 
 namespace pelmora {
 
+class BusyIndicator;
 class PageArea;
 
 // The information screen: writes the information page and shows it in the shared web view over
@@ -23,10 +24,16 @@ public:
     QRect rectOnSurface() const;
     // The page over the whole screen.
     PageArea* pageArea() const { return pageArea_; }
+    // Shown until the page is placed, and while it waits to be placed again after a resize.
+    BusyIndicator* busyIndicator() const { return busy_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString pagePath_;
     PageArea* pageArea_;
+    BusyIndicator* busy_;
 };
 
 } // namespace pelmora
