@@ -1,0 +1,294 @@
+// Opening each section from the main menu, in the running application (offscreen, a registered
+// user's normal start, the shipped content): from the tap on the menu button to the first frame
+// that shows the section, the user-interface thread's own work (its processor time) in every frame
+// of the menu's slide, whether the section was on screen before the slide ended, and, for the
+// catalogue, the recipes and the information page, the first frame that shows the section's first
+// page (a filled list, the page in the web view). Medians over several openings are printed;
+// nothing is asserted.
+//
+//   bench_SectionOpenBench [--openings N] [--device phone|tablet]
+
+#include "pelmora/Pelmora.h"
+#include "pelmora/control/WebView.h"
+#include "pelmora/util/AppPaths.h"
+#include "pelmora/util/MobileUtil.h"
+#include "pelmora/views/MainButton.h"
+#include "pelmora/views/MainNavi.h"
+#include "pelmora/views/SectionFactory.h"
+#include "pelmora/views/skins/BackgroundSkin.h"
+#include "platform/FirstFrameWatch.h"
+#include "platform/ListView.h"
+#include "platform/QtRunLoop.h"
+#include "platform/Screen.h"
+#include "platform/ScreenNavigator.h"
+#include "platform/Stage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using pelmora::SectionFactory;
+using Section = SectionFactory::Section;
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double wallMs() {
+    return static_cast<double>(platform::FirstFrameWatch::monotonicNs()) / 1e6;
+}
+
+// Runs the event loop until `done` or the time limit; false on the limit. The condition is looked
+// at every few milliseconds by a timer, so waiting costs the thread almost no processor time.
+bool runUntil(const std::function<bool()>& done, int limitMs = 8000) {
+    if (done())
+        return true;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    bool ok = true;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            loop.quit();
+        } else if (clock.elapsed() > limitMs) {
+            ok = false;
+            loop.quit();
+        }
+    });
+    check.start(4);
+    loop.exec();
+    return ok;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// Every frame the stage paints: once each has been drawn and flushed, the moment and whether the
+// section's first page was in it.
+class FrameLog : public QObject {
+public:
+    FrameLog(QWidget* stage, std::function<bool()> pageShown)
+        : stage_(stage), pageShown_(std::move(pageShown)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FrameLog() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    std::vector<double> frames;
+    std::optional<double> firstPage;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !pending_) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == stage_) {
+                pending_ = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        pending_ = false;
+                        frames.push_back(wallMs());
+                        if (!firstPage && pageShown_ && pageShown_())
+                            firstPage = frames.back();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* stage_;
+    std::function<bool()> pageShown_;
+    bool pending_ = false;
+};
+
+// A filled list of the section is on screen.
+bool listShown(platform::ScreenNavigator* nav) {
+    platform::Screen* screen = nav ? nav->activeScreen() : nullptr;
+    if (!screen)
+        return false;
+    const auto lists = screen->findChildren<platform::ListView*>();
+    return std::any_of(lists.begin(), lists.end(),
+                       [](const platform::ListView* l) { return l->isVisible() && l->count() > 0; });
+}
+
+bool webPageShown() {
+    return pelmora::WebView::hasContent() && pelmora::WebView::nativeView() &&
+           pelmora::WebView::nativeView()->isAttached();
+}
+
+struct Opening {
+    double firstFrameMs = 0;  // tap to the first frame painted after it
+    double firstFrameCpu = 0; // the thread's work from the tap to that frame
+    double worstFrameCpu = 0; // the most work of one frame during the slide, after the first
+    double slideMs = 0;       // tap to the slide's end
+    bool onScreenInSlide = false;
+    std::optional<double> firstPageMs;
+};
+
+std::optional<Opening> open(pelmora::Pelmora& app, Section section) {
+    pelmora::MainNavi* menu = app.skin()->mainNavi();
+    platform::ScreenNavigator* nav = app.skin()->navigator();
+    std::function<bool()> page;
+    if (section == Section::Products || section == Section::Recipes)
+        page = [nav] { return listShown(nav); };
+    else if (section == Section::Info)
+        page = webPageShown;
+
+    // Processor time of this thread at every frame tick, from the tap on.
+    std::vector<double> tickCpu;
+    trelix::RunLoop& loop = trelix::RunLoop::current();
+    const auto tick = loop.subscribeTick([&] { tickCpu.push_back(threadCpuMs()); });
+
+    bool closed = false;
+    double closedAt = 0;
+    const auto connection = QObject::connect(menu, &pelmora::MainNavi::closed, [&] {
+        closed = true;
+        closedAt = wallMs();
+    });
+    FrameLog log(app.stage(), page);
+    double firstFrameCpu = 0;
+    platform::FirstFrameWatch first(app.stage(), [&](std::int64_t) { firstFrameCpu = threadCpuMs(); });
+    first.arm();
+
+    const double tapCpu = threadCpuMs();
+    const double tap = wallMs();
+    menu->button(section)->click();
+    const bool ok = runUntil([&] { return closed && first.hasReported() && (!page || log.firstPage); });
+    loop.unsubscribeTick(tick);
+    QObject::disconnect(connection);
+    if (!ok || log.frames.empty())
+        return std::nullopt;
+
+    Opening o;
+    o.firstFrameMs = log.frames.front() - tap;
+    o.firstFrameCpu = firstFrameCpu - tapCpu;
+    for (std::size_t i = 1; i < tickCpu.size(); ++i)
+        o.worstFrameCpu = std::max(o.worstFrameCpu, tickCpu[i] - tickCpu[i - 1]);
+    o.slideMs = closedAt - tap;
+    o.onScreenInSlide = log.frames.front() <= closedAt;
+    if (log.firstPage)
+        o.firstPageMs = *log.firstPage - tap;
+
+    // Back to the menu, which discards the section's screens.
+    pelmora::Pelmora::toggleMainMenu();
+    runUntil([&] { return !menu->isSliding() && menu->isOpen() && nav->length() == 0; });
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int openings = 7;
+    std::vector<std::pair<const char*, const char*>> devices = {{"phone", "phone"}, {"tablet", "tablet"}};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--openings" && i + 1 < argc) {
+            openings = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--device" && i + 1 < argc) {
+            const QByteArray wanted(argv[++i]);
+            std::erase_if(devices, [&](const auto& d) { return wanted != d.first; });
+        } else {
+            std::fprintf(stderr, "usage: %s [--openings N] [--device phone|tablet]\n", argv[0]);
+            return 2;
+        }
+    }
+    // A registered user's storage with a current working copy; nothing of the real home is touched.
+    QTemporaryDir root;
+    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(var, root.filePath(QString::fromLatin1(var)).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    platform::QtRunLoop runLoop;
+    trelix::RunLoop::setCurrent(&runLoop);
+    pelmora::AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
+    const QString storage = root.filePath(QStringLiteral("storage"));
+    QDir().mkpath(storage);
+    pelmora::AppPaths::setStorageDir(storage);
+    QFile::copy(pelmora::Pelmora::shippedDatabasePath(), pelmora::Pelmora::workingCopyPath());
+    QFile settings(pelmora::Pelmora::settingsPath());
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write("[General]\nisVersion13=true\n");
+    settings.close();
+    QFile(pelmora::Pelmora::markerPath()).open(QIODevice::WriteOnly);
+
+    const Section sections[] = {Section::Products, Section::KVS,  Section::EAT,
+                                Section::Recipes,  Section::Calc, Section::Info};
+    std::printf("Opening each section from the menu, offscreen, median of %d openings (the first, on a "
+                "fresh process, is left out)\n",
+                openings);
+    std::printf("first frame: tap to the first frame showing the section; work: the interface thread's "
+                "processor time\n\n");
+    for (const auto& [name, device] : devices) {
+        pelmora::MobileUtil::instance().resetForTests();
+        pelmora::Pelmora app;
+        app.stage()->setEmulatedScreen(
+            QString::fromLatin1(device) == QStringLiteral("phone") ? QSize(480, 800) : QSize(1280, 800),
+            QString::fromLatin1(device) == QStringLiteral("phone") ? 240.0 : 160.0);
+        app.start();
+        if (!runUntil([&] { return pelmora::Pelmora::instance == &app && app.stage()->hasBeenShown(); }))
+            return 1;
+        runUntil([] { return false; }, 300); // the start-up settles
+        std::printf("%-6s %-9s %-24s %-22s %-18s %-10s %s\n", name, "section", "first frame (work)",
+                    "worst slide frame work", "slide ends", "in slide", "first page");
+        for (Section section : sections) {
+            std::vector<Opening> runs;
+            for (int i = 0; i <= openings; ++i) {
+                const std::optional<Opening> o = open(app, section);
+                if (o && i > 0) // the first opening in the process also pays one-time set-up
+                    runs.push_back(*o);
+            }
+            if (runs.empty()) {
+                std::printf("%-6s %-9s did not open\n", name,
+                            qPrintable(SectionFactory::pictureName(section)));
+                continue;
+            }
+            auto pick = [&](auto field) {
+                std::vector<double> v;
+                for (const Opening& o : runs)
+                    v.push_back(field(o));
+                return median(v);
+            };
+            const bool allInSlide =
+                std::all_of(runs.begin(), runs.end(), [](const Opening& o) { return o.onScreenInSlide; });
+            char first[64], worst[64], slide[64], page[64] = "-";
+            std::snprintf(first, sizeof first, "%.1f ms (%.1f ms)",
+                          pick([](const Opening& o) { return o.firstFrameMs; }),
+                          pick([](const Opening& o) { return o.firstFrameCpu; }));
+            std::snprintf(worst, sizeof worst, "%.1f ms",
+                          pick([](const Opening& o) { return o.worstFrameCpu; }));
+            std::snprintf(slide, sizeof slide, "%.1f ms", pick([](const Opening& o) { return o.slideMs; }));
+            if (runs.front().firstPageMs)
+                std::snprintf(page, sizeof page, "%.1f ms",
+                              pick([](const Opening& o) { return o.firstPageMs.value_or(0.0); }));
+            std::printf("%-6s %-9s %-24s %-22s %-18s %-10s %s\n", name,
+                        qPrintable(SectionFactory::pictureName(section)), first, worst, slide,
+                        allInSlide ? "yes" : "no", page);
+        }
+        std::printf("\n");
+    }
+    trelix::RunLoop::setCurrent(nullptr);
+    return 0;
+}
