@@ -1,6 +1,7 @@
 #include "platform/HostScreenWatch.h"
 
 #include "platform/Screen.h"
+#include "platform/ScreenNavigator.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -18,7 +19,14 @@ HostScreenWatch::~HostScreenWatch() {
 }
 
 bool HostScreenWatch::isHostActive() const {
-    return !host_ || host_->isActive();
+    if (!host_ || host_->isActive())
+        return true;
+    if (!arriving_)
+        return false;
+    // A screen just found that stands in no navigator yet, or that its navigator is bringing on
+    // top, counts as active: what it holds is not switched off and on again while it arrives.
+    const ScreenNavigator* navigator = host_->navigator();
+    return !navigator || (navigator->activeScreen() == host_ && navigator->isShownActive());
 }
 
 void HostScreenWatch::refresh() {
@@ -33,9 +41,15 @@ void HostScreenWatch::setHost(Screen* host) {
         disconnect(on_);
         disconnect(off_);
         host_ = host;
+        arriving_ = host_ != nullptr;
         if (host_) {
-            on_ = connect(host_, &Screen::viewActivate, this, &HostScreenWatch::report);
-            off_ = connect(host_, &Screen::viewDeactivate, this, &HostScreenWatch::report);
+            // From its first notice on, the host's own activity is what counts.
+            auto noticed = [this] {
+                arriving_ = false;
+                report();
+            };
+            on_ = connect(host_, &Screen::viewActivate, this, noticed);
+            off_ = connect(host_, &Screen::viewDeactivate, this, noticed);
         }
     }
     report();

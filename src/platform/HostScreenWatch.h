@@ -9,7 +9,9 @@ namespace platform {
 
 // Follows the screen that holds a widget (its nearest ancestor screen) and whether that screen is
 // active, so that what lies inside a screen is active only while the screen is. A widget in no
-// screen counts as active. The host is looked for again whenever the widget moves or is shown.
+// screen, or in a screen in no navigator, counts as active, and so does one whose screen is the top
+// of an active navigator that has not activated it yet. The host is looked for again whenever the
+// widget moves or is shown.
 class HostScreenWatch : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +39,8 @@ private:
     QMetaObject::Connection on_;
     QMetaObject::Connection off_;
     bool reported_ = true;
+    // The host was found and has sent no activation notice since.
+    bool arriving_ = false;
 };
 
 } // namespace platform

@@ -81,6 +81,24 @@ TEST(Activation, AnInnerNavigatorFollowsItsHostBeingCoveredAndUncovered) {
               (QStringList{QStringLiteral("C-"), QStringLiteral("H+"), QStringLiteral("B+")}));
 }
 
+TEST(Activation, NavigationBuiltBeforeItsScreenIsNotSwitchedOffAndOnWhenTheScreenArrives) {
+    Outer outer;
+    // A layout builds its navigator before it is put into its screen.
+    auto* skin = new QWidget;
+    auto* inner = new ScreenNavigator(skin);
+    inner->setDefaultTransition(&outer.instant);
+    (new QVBoxLayout(skin))->addWidget(inner);
+    inner->pushScreen(outer.journal.screen(QStringLiteral("A")));
+    inner->finishTransition();
+    Screen* host = outer.journal.screen(QStringLiteral("H"));
+    (new QVBoxLayout(host))->addWidget(skin);
+    outer.push(host);
+    EXPECT_EQ(outer.journal.take(), (QStringList{QStringLiteral("A+"), QStringLiteral("H+")}));
+    outer.push(outer.journal.screen(QStringLiteral("C")));
+    EXPECT_EQ(outer.journal.take(),
+              (QStringList{QStringLiteral("H-"), QStringLiteral("A-"), QStringLiteral("C+")}));
+}
+
 TEST(Activation, TabsInsideACoveredScreenStayInactiveWhateverTabIsChosen) {
     Outer outer;
     Screen* host = outer.journal.screen(QStringLiteral("H"));
