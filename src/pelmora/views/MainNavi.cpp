@@ -9,6 +9,7 @@
 #include "pelmora/views/MainButton.h"
 #include "pelmora/views/SectionScreen.h"
 #include "pelmora/views/skins/Background.h"
+#include "platform/AccessibleOverride.h"
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
 #include "platform/WidgetTweenTarget.h"
@@ -70,6 +71,9 @@ MainNavi::MainNavi(platform::ScreenNavigator* navigator, QWidget* parent)
     menuGroup_->setObjectName(QStringLiteral("menuGroup"));
     cache_ = new QLabel(this);
     cache_->setObjectName(QStringLiteral("menuCache"));
+    platform::AccessibleOverride::markDecorative(cache_);
+    // Out of view while closed, though still shown: screen readers are told so.
+    platform::AccessibleOverride::markMovable(this);
     cache_->hide();
     resize(drawingArea());
 
@@ -113,6 +117,7 @@ void MainNavi::build() {
 
     auto* menuBackground = new QLabel(menuGroup_);
     menuBackground->setObjectName(QStringLiteral("menuBackground"));
+    platform::AccessibleOverride::markDecorative(menuBackground);
     const QPixmap backgroundPicture = Images::naviBackground(phone);
     menuBackground->setPixmap(backgroundPicture);
     menuBackground->resize(backgroundPicture.size());
@@ -159,6 +164,7 @@ void MainNavi::build() {
 
     // A first-run user starts with the panel out of view; the start-up then closes it properly.
     heldHidden_ = !Pelmora::HAS_FIRST_ENTRY;
+    platform::AccessibleOverride::setOutOfView(this, heldHidden_);
     if (heldHidden_)
         move(x(), hidePosition());
     place();
@@ -195,7 +201,10 @@ void MainNavi::hide() {
     releaseFocus();
     if (beforeHide_)
         beforeHide_();
-    slideTo(hidePosition(), [this] { Q_EMIT closed(); });
+    slideTo(hidePosition(), [this] {
+        platform::AccessibleOverride::setOutOfView(this, true);
+        Q_EMIT closed();
+    });
 }
 
 void MainNavi::show() {
@@ -203,6 +212,7 @@ void MainNavi::show() {
         unloadWebView_();
     heldHidden_ = false;
     isOpen_ = true;
+    platform::AccessibleOverride::setOutOfView(this, false);
     focusButtons();
     slideTo(showPosition(), [this] {
         setCached(false);

@@ -2,6 +2,7 @@
 
 #include "pelmora/util/Color.h"
 #include "pelmora/views/components/FormStyle.h"
+#include "platform/AccessibleOverride.h"
 #include "platform/BusySpinner.h"
 
 #include <QEvent>
@@ -22,6 +23,7 @@ BusyIndicator::BusyIndicator(QWidget* parent)
       caption_(new QLabel(QStringLiteral("Aguarde..."), card_)),
       cancel_(new QPushButton(QStringLiteral("Cancelar"), card_)) {
     setObjectName(QStringLiteral("busyIndicator"));
+    platform::AccessibleOverride::markBusyLayer(this);
     setAccessibleName(QStringLiteral("Aguarde"));
     card_->setObjectName(QStringLiteral("busyCard"));
     card_->setAttribute(Qt::WA_StyledBackground);
@@ -78,7 +80,13 @@ void BusyIndicator::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(0, 0, 0, 0x80));
 }
 
+void BusyIndicator::hideEvent(QHideEvent* event) {
+    platform::AccessibleOverride::setBusy(this, false);
+    QWidget::hideEvent(event);
+}
+
 void BusyIndicator::showEvent(QShowEvent* event) {
+    platform::AccessibleOverride::setBusy(this, true);
     cover();
     raise();
     QWidget::showEvent(event);

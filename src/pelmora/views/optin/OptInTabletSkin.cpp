@@ -1,6 +1,7 @@
 #include "pelmora/views/optin/OptInTabletSkin.h"
 
 #include "pelmora/views/components/ComponentPictures.h"
+#include "platform/AccessibleOverride.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -21,6 +22,7 @@ OptInTabletSkin::OptInTabletSkin(QWidget* parent)
     doctors_->setObjectName(QStringLiteral("doctors"));
     doctors_->setPixmap(ComponentPictures::pixmap(QStringLiteral("Doctors")));
     doctors_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    platform::AccessibleOverride::markDecorative(doctors_);
 }
 
 void OptInTabletSkin::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "pelmora/util/Images.h"
 #include "pelmora/util/MobileUtil.h"
+#include "platform/AccessibleOverride.h"
 #include "platform/ActionBar.h"
 
 #include <QLabel>
@@ -25,6 +26,7 @@ QSize scaledToHeight(const QPixmap& picture, int height) {
 ActionbarSkin::ActionbarSkin(platform::ActionBar* bar) : bar_(bar) {
     setObjectName(QStringLiteral("actionbarSkin"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    platform::AccessibleOverride::markDecorative(this);
     if (bar_) {
         bar_->setBackground(this);
         connect(bar_, &platform::ActionBar::layoutChanged, this, &ActionbarSkin::applyMode);

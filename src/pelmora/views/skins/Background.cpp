@@ -3,6 +3,7 @@
 #include "pelmora/util/Color.h"
 #include "pelmora/util/Images.h"
 #include "pelmora/views/skins/BackgroundGeometry.h"
+#include "platform/AccessibleOverride.h"
 #include "platform/Stage.h"
 #include "trelix/util/Util.h"
 
@@ -14,6 +15,7 @@ namespace pelmora {
 Background::Background(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("background"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    platform::AccessibleOverride::markDecorative(this);
     if (parent) {
         lower();
         setGeometry(parent->rect());
