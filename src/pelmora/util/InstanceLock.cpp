@@ -1,18 +1,39 @@
 #include "pelmora/util/InstanceLock.h"
 
 #include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace pelmora {
 
-InstanceLock::InstanceLock(const QString& storageDir) : lock_(QDir(storageDir).absoluteFilePath(fileName())) {
-    // A running program's lock never goes stale with age; only one whose process is gone does.
-    lock_.setStaleLockTime(0);
+InstanceLock::InstanceLock(const QString& storageDir)
+    : path_(QDir(storageDir).absoluteFilePath(fileName())) {}
+
+InstanceLock::~InstanceLock() {
+    // Closing lets go of the lock. The file stays: removing it could let two programs lock two files.
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 InstanceLock::Result InstanceLock::acquire() {
-    if (lock_.tryLock(0))
+    if (fd_ >= 0)
         return Result::Acquired;
-    return lock_.error() == QLockFile::LockFailedError ? Result::HeldByAnother : Result::Unavailable;
+    const QByteArray path = QFile::encodeName(path_);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return Result::Unavailable;
+    // Each program opens the file on its own, so the lock is refused to any other holder, also one
+    // of this program.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held ? Result::HeldByAnother : Result::Unavailable;
+    }
+    fd_ = fd;
+    return Result::Acquired;
 }
 
 QString InstanceLock::refusalTitle() {

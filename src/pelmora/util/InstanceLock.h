@@ -1,18 +1,22 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 namespace pelmora {
 
 // One running program per storage directory: a second one would delete the first one's working
-// copy while it is being copied. The lock is a file in the storage directory, held while this object
-// lives; a lock left by a program that ended without releasing it is taken over.
+// copy while it is being copied. The lock is an advisory lock on a file in the storage directory,
+// held while this object lives; the system lets go of it when the program ends in any way, so a
+// lock file left behind is simply taken over. Taking it writes nothing, so no disk sync holds up
+// the start.
 class InstanceLock {
 public:
     enum class Result { Acquired, HeldByAnother, Unavailable };
 
     explicit InstanceLock(const QString& storageDir);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
 
     // Unavailable when the lock file cannot be made at all (storage not writable): the program then
     // runs without it rather than not at all.
@@ -24,7 +28,8 @@ public:
     static QString refusalMessage();
 
 private:
-    QLockFile lock_;
+    QString path_;
+    int fd_ = -1;
 };
 
 } // namespace pelmora
