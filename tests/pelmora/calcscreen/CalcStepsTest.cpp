@@ -125,8 +125,13 @@ TEST_F(CalcSteps, TheHeightRowShowsTheTypedHeightAndTakesNoTap) {
     EXPECT_EQ(f.callout()->horizontalPosition(), QStringLiteral("auto"));
     f.tapRow(f.callout()->list(), QStringLiteral("52"));
     EXPECT_EQ(Collections::HARRIS_VALUES()[Collections::HarrisAge].selectedLabel, QStringLiteral("52"));
-    EXPECT_EQ(qobject_cast<HarrisItemRenderer*>(f.step2()->propertiesList()->rendererAt(1))->valueText(),
-              QStringLiteral("52"));
+    EXPECT_EQ(f.step2()->propertiesList()->rendererAt(1), age) << "the row is updated in place";
+    EXPECT_EQ(age->valueText(), QStringLiteral("52"));
+    // A height edit updates the height row alone; it keeps its hidden arrow.
+    QTest::keyClick(f.step1()->lblHeight(), Qt::Key_Backspace);
+    EXPECT_EQ(f.step2()->propertiesList()->rendererAt(0), height);
+    EXPECT_EQ(height->valueText(), QStringLiteral("16"));
+    EXPECT_FALSE(height->isArrowVisible());
 }
 
 TEST_F(CalcSteps, TheHarrisRowsAreHeardOnlyInTheForegroundAndPickersCloseWhenItIsLeft) {

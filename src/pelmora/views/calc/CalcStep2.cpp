@@ -124,7 +124,15 @@ void CalcStep2::showHarrisRows() {
                             {QStringLiteral("display"), row.displayText()},
                             {QStringLiteral("unit"), row.unitText()},
                             {QStringLiteral("height"), row.isHeight()}};
-    propertiesList_->setData(rows);
+    // Rows are updated in place, so a row keeps its focus and look across a pick or a height edit.
+    if (propertiesList_->count() != rows.size()) {
+        propertiesList_->setData(rows);
+        return;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        if (propertiesList_->itemAt(i) != rows[i])
+            propertiesList_->updateRow(i, rows[i]);
+    }
 }
 
 void CalcStep2::showValues() {
