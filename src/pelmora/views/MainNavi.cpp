@@ -173,6 +173,9 @@ void MainNavi::build() {
 void MainNavi::place() {
     const QSize area = drawingArea();
     resize(area);
+    // The panel's own background (or its picture while it slides) covers all of it, so nothing
+    // under an open panel is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, background_->testAttribute(Qt::WA_OpaquePaintEvent));
     menuGroup_->move((area.width() - menuGroup_->width()) / 2, groupTop);
     if (!isSliding())
         move(0, isOpen_ && !heldHidden_ ? showPosition() : hidePosition());
