@@ -1,6 +1,7 @@
 #include "pelmora/control/RichTextPage.h"
 
 #include "pelmora/control/RichTextAdapter.h"
+#include "platform/AccessibleDocument.h"
 
 #include <QImage>
 #include <QPainter>
@@ -31,6 +32,9 @@ QImage withSpace(const QImage& picture, int h, int v, int width, int height) {
 
 RichTextPage::RichTextPage(QWidget* parent) : QTextBrowser(parent) {
     setObjectName(QStringLiteral("webView"));
+    // Read as a document, with its headings and links to move between (marked before anything can
+    // ask for its interface).
+    platform::AccessibleDocument::mark(this, QAccessible::Document);
     setAccessibleName(QStringLiteral("Página"));
     setOpenLinks(false);
     setOpenExternalLinks(false);

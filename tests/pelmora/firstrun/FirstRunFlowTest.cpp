@@ -20,6 +20,7 @@
 #include "support/ShellFixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -119,6 +120,29 @@ TEST(FirstRunFlow, TheWelcomeLinkOpensTheBrowserAndTheScreenStays) {
     EXPECT_EQ(catcher.opened[0], QUrl(QString::fromUtf8(BuildConfig::makerUrl)));
     EXPECT_EQ(run.active()->objectName(), QStringLiteral("Welcome"));
     EXPECT_FALSE(run.shell.navigator()->isTransitioning());
+}
+
+// A screen reader finds the welcome address as a link, and pressing it opens the browser.
+TEST(FirstRunFlow, TheWelcomeLinkIsALinkToScreenReaders) {
+    FirstRun run(phonePixels);
+    BrowserCatcher catcher;
+    auto* text = run.find<TextArea>(QStringLiteral("lbl"));
+    ASSERT_NE(text, nullptr);
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(area, nullptr);
+    QAccessibleInterface* link = nullptr;
+    for (int i = 0; i < area->childCount(); ++i)
+        if (area->child(i) && area->child(i)->role() == QAccessible::Link)
+            link = area->child(i);
+    ASSERT_NE(link, nullptr);
+    const QString url = QString::fromUtf8(BuildConfig::makerUrl);
+    EXPECT_EQ(link->text(QAccessible::Value), url);
+    EXPECT_TRUE(link->text(QAccessible::Name).contains(QStringLiteral("vezozi")));
+    ASSERT_NE(link->actionInterface(), nullptr);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(catcher.opened.size(), 1u);
+    EXPECT_EQ(catcher.opened[0], QUrl(url));
+    EXPECT_EQ(run.active()->objectName(), QStringLiteral("Welcome"));
 }
 
 TEST(FirstRunFlow, TheWelcomeLinkWithoutABrowserTellsTheUserTheAddress) {

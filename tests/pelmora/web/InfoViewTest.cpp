@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -333,6 +334,34 @@ TEST_F(InformationPageOnTablet, TabGoesToTheLinkAndThenOutOfThePage) {
         << qPrintable(cursor.selectedText());
     QTest::keyClick(page(), Qt::Key_Tab);
     EXPECT_FALSE(page()->hasFocus()) << "after the last link the focus moves on";
+}
+
+// Through the accessibility interface the page is a document whose headings and link can be
+// reached one by one, and whose text can be read.
+TEST_F(InformationPageOnTablet, IsADocumentWithItsHeadingsAndItsLink) {
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(page());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->role(), QAccessible::Document);
+    QAccessibleTextInterface* text = document->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text(0, text->characterCount()).contains(QStringLiteral("Kondrup J")));
+    QStringList headings;
+    QStringList links;
+    for (int i = 0; i < document->childCount(); ++i) {
+        QAccessibleInterface* item = document->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->parent(), document);
+        EXPECT_EQ(document->indexOfChild(item), i);
+        if (item->role() == QAccessible::Heading)
+            headings << item->text(QAccessible::Name);
+        else if (item->role() == QAccessible::Link)
+            links << item->text(QAccessible::Value);
+    }
+    EXPECT_EQ(headings,
+              (QStringList{QStringLiteral("Sobre a Corvanta Vezozi"), QStringLiteral("KVS®"),
+                           QStringLiteral("EAT-10"), QStringLiteral("CALCULADORA DE VELOCIDADE DA TNE"),
+                           QStringLiteral("PRODUTOS"), QStringLiteral("RECEITAS")}));
+    EXPECT_EQ(links, QStringList{pelmora::InfoHTML::makerUrl()});
 }
 
 } // namespace

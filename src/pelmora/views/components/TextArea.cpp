@@ -1,6 +1,7 @@
 #include "pelmora/views/components/TextArea.h"
 
 #include "pelmora/control/ExternalBrowser.h"
+#include "platform/AccessibleDocument.h"
 
 #include <QTextDocument>
 #include <QUrl>
@@ -12,6 +13,8 @@ namespace pelmora {
 TextArea::TextArea(QWidget* parent) : QTextBrowser(parent) {
     // Web links leave for the system's browser; nothing navigates inside the text.
     setOpenLinks(false);
+    // A text to read, whose links are links.
+    platform::AccessibleDocument::mark(this, QAccessible::StaticText);
     connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& link) {
         if (link.scheme().startsWith(QLatin1String("http"), Qt::CaseInsensitive))
             ExternalBrowser::open(link);
