@@ -11,11 +11,13 @@
 #include "pelmora/views/calc/ResultStep2.h"
 #include "pelmora/views/calc/ResultStep3.h"
 #include "pelmora/views/components/FormStyle.h"
+#include "pelmora/views/components/ResultExport.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QVBoxLayout>
 
 namespace pelmora {
 
@@ -66,16 +68,28 @@ void CalcSkin::build() {
 
     auto* actions = new QWidget;
     actions->setObjectName(QStringLiteral("resultActions"));
-    resultActions_ = new QHBoxLayout(actions);
-    resultActions_->setContentsMargins(0, 0, 0, 0);
+    auto* actionRows = new QVBoxLayout(actions);
+    actionRows->setContentsMargins(0, 0, 0, 0);
+    resultActions_ = new QHBoxLayout;
+    actionRows->addLayout(resultActions_);
     btnInfusion_ =
         CalcControls::button(QStringLiteral("btnInfusion"), QStringLiteral("Velocidade de infusão"),
                              QStringLiteral("Calcular velocidade de infusão"));
     btnEmail_ = CalcControls::button(QStringLiteral("btnEmail"), QStringLiteral("Enviar por e-mail"),
                                      QStringLiteral("Enviar resultado por e-mail"));
+    btnPdf_ = CalcControls::button(QStringLiteral("btnPdf"), QStringLiteral("Salvar PDF"),
+                                   QStringLiteral("Salvar o resultado em PDF"));
+    btnPrint_ = CalcControls::button(QStringLiteral("btnPrint"), QStringLiteral("Imprimir"),
+                                     QStringLiteral("Imprimir o resultado"));
     resultActions_->addWidget(btnInfusion_);
     resultActions_->addWidget(btnEmail_);
     resultActions_->addStretch(1);
+    // Saving and printing in a row of their own: a phone has no room for four buttons abreast.
+    auto* exportActions = new QHBoxLayout;
+    exportActions->addWidget(btnPdf_);
+    exportActions->addWidget(btnPrint_);
+    exportActions->addStretch(1);
+    actionRows->addLayout(exportActions);
     placeActions(resultPage_, actions);
 
     connect(btnResults_, &QPushButton::clicked, calc, &Calc::showResults);
@@ -83,6 +97,12 @@ void CalcSkin::build() {
     connect(btnInfusion_, &QPushButton::clicked, calc,
             [calc] { calc->setState(QStringLiteral("resultState2")); });
     connect(btnEmail_, &QPushButton::clicked, calc, &Calc::sendEmail);
+    // The same composition as the mail of this moment; nothing of the calculator changes.
+    connect(btnPdf_, &QPushButton::clicked, calc,
+            [calc] { ResultExport::savePdf(SectionFactory::Section::Calc, calc->composeEmail()); });
+    connect(btnPrint_, &QPushButton::clicked, calc, [this, calc] {
+        ResultExport::print(SectionFactory::Section::Calc, calc->composeEmail(), window());
+    });
     connect(calc, &Calc::enabledChanged, this, &CalcSkin::showEnabled);
     showEnabled();
     setState(calc->currentState());

@@ -45,6 +45,9 @@ public:
     QPushButton* btnLayoutMenu() const { return btnLayoutMenu_; }
     QPushButton* btnInfusion() const { return btnInfusion_; }
     QPushButton* btnEmail() const { return btnEmail_; }
+    // The result's mail body as a PDF in the documents folder, and on paper.
+    QPushButton* btnPdf() const { return btnPdf_; }
+    QPushButton* btnPrint() const { return btnPrint_; }
     // The result states' row of actions: further buttons go beside the e-mail button.
     QHBoxLayout* resultActions() const { return resultActions_; }
 
@@ -87,6 +90,8 @@ private:
     QPushButton* btnLayoutMenu_ = nullptr;
     QPushButton* btnInfusion_ = nullptr;
     QPushButton* btnEmail_ = nullptr;
+    QPushButton* btnPdf_ = nullptr;
+    QPushButton* btnPrint_ = nullptr;
     QHBoxLayout* resultActions_ = nullptr;
     QString state_;
     QPointer<Info> info_;

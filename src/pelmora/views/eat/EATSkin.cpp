@@ -26,7 +26,7 @@ EATSkin::EATSkin(QWidget* parent) : QuestionnaireSkin(parent), lblAttention_(new
 void EATSkin::bind(EAT* eat) {
     connect(eat, &Questionnaire::evaluationChanged, this,
             [this, eat] { showAttention(eat->attentionVisible()); });
-    QuestionnaireSkin::bind(eat);
+    QuestionnaireSkin::bind(eat, SectionFactory::Section::EAT);
     showAttention(eat->attentionVisible());
 }
 

@@ -64,7 +64,7 @@ void KVSSkin::bind(KVS* kvs) {
     connect(cm_, &platform::TextInput::edited, kvs, &KVS::setPatientHeight);
     connect(kvs, &Questionnaire::evaluationChanged, this,
             [this, kvs] { legendGroup_->setVisible(kvs->legendVisible()); });
-    QuestionnaireSkin::bind(kvs);
+    QuestionnaireSkin::bind(kvs, SectionFactory::Section::KVS);
     legendGroup_->setVisible(kvs->legendVisible());
 }
 

@@ -6,6 +6,7 @@
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/ImageLabel.h"
 #include "pelmora/views/components/PageScroller.h"
+#include "pelmora/views/components/ResultExport.h"
 #include "pelmora/views/kvs/EvaluationListItemRenderer.h"
 #include "pelmora/views/kvs/QuizGroup.h"
 #include "platform/ChoiceGroup.h"
@@ -89,6 +90,10 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
       lblPatientState_(new QLabel),
       btnSend_(button(QStringLiteral("btnSend"), QStringLiteral("Enviar por e-mail"),
                       QStringLiteral("Enviar o resultado por e-mail"), true)),
+      btnPdf_(button(QStringLiteral("btnPdf"), QStringLiteral("Salvar PDF"),
+                     QStringLiteral("Salvar o resultado em PDF"), false)),
+      btnPrint_(button(QStringLiteral("btnPrint"), QStringLiteral("Imprimir"),
+                       QStringLiteral("Imprimir o resultado"), false)),
       btnMainMenu_(button(QStringLiteral("btnMainMenu"), QStringLiteral("Menu principal"),
                           QStringLiteral("Voltar ao menu principal"), false)),
       evaluationButtons_(new QHBoxLayout) {
@@ -163,6 +168,8 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
     evaluationLayout_->addWidget(lblPatientState_);
     evaluationButtons_->setSpacing(12);
     evaluationButtons_->addWidget(btnSend_);
+    evaluationButtons_->addWidget(btnPdf_);
+    evaluationButtons_->addWidget(btnPrint_);
     evaluationButtons_->addWidget(btnMainMenu_);
     evaluationButtons_->addStretch(1);
     evaluationLayout_->addLayout(evaluationButtons_);
@@ -182,8 +189,8 @@ void QuestionnaireSkin::addFormField(const QString& caption, QWidget* field) {
 }
 
 void QuestionnaireSkin::addEvaluationPart(QWidget* part) {
-    // Under the verdict, before the buttons (the buttons' row is the last item).
-    evaluationLayout_->insertWidget(evaluationLayout_->count() - 1, part);
+    // Under the verdict, before the buttons.
+    evaluationLayout_->insertWidget(evaluationLayout_->indexOf(evaluationButtons_), part);
     evaluationParts_ << part;
 }
 
@@ -301,6 +308,15 @@ void QuestionnaireSkin::placeTablet() {
     content->addWidget(quizPart_);
     content->addStretch(1);
     btnCalculate_->setMinimumWidth(240);
+    // Saving and printing get their own row, so a turned tablet never squeezes the mail button.
+    auto* exportRow = new QHBoxLayout;
+    exportRow->setSpacing(12);
+    for (QAbstractButton* b : {btnPdf_, btnPrint_}) {
+        evaluationButtons_->removeWidget(b);
+        exportRow->addWidget(b);
+    }
+    exportRow->addStretch(1);
+    evaluationLayout_->insertLayout(evaluationLayout_->indexOf(evaluationButtons_) + 1, exportRow);
 
     auto* container = new QWidget(this);
     auto* row = new QHBoxLayout(container);
@@ -327,7 +343,7 @@ void QuestionnaireSkin::placeTablet() {
     updateTabOrder();
 }
 
-void QuestionnaireSkin::bind(Questionnaire* q) {
+void QuestionnaireSkin::bind(Questionnaire* q, SectionFactory::Section section) {
     connect(idPatient_, &QLineEdit::textEdited, q, &Questionnaire::setPatientName);
     connect(sexGroup_, &platform::ChoiceGroup::selectedValueChanged, q,
             [q](const QVariant& value) { q->setPatientSex(value.toString()); });
@@ -337,6 +353,11 @@ void QuestionnaireSkin::bind(Questionnaire* q) {
     connect(btnStart_, &QAbstractButton::clicked, q, &Questionnaire::startQuiz);
     connect(btnCalculate_, &QAbstractButton::clicked, q, &Questionnaire::calculate);
     connect(btnSend_, &QAbstractButton::clicked, q, &Questionnaire::sendEmail);
+    // The same composition as the mail of this moment; nothing of the questionnaire changes.
+    connect(btnPdf_, &QAbstractButton::clicked, q,
+            [q, section] { ResultExport::savePdf(section, q->composeEmail()); });
+    connect(btnPrint_, &QAbstractButton::clicked, q,
+            [this, q, section] { ResultExport::print(section, q->composeEmail(), window()); });
     connect(btnMainMenu_, &QAbstractButton::clicked, q, &Questionnaire::goBack);
     connect(q, &Questionnaire::patientChanged, this, [this, q] { showPatient(q); });
     connect(q, &Questionnaire::collectionChanged, this, [this, q] { showCollection(q); });
@@ -397,7 +418,7 @@ void QuestionnaireSkin::updateTabOrder() {
     chain << btnStart_;
     for (QuizGroup* group : quizGroups_)
         chain << group->focusChain();
-    chain << btnCalculate_ << btnSend_ << btnMainMenu_;
+    chain << btnCalculate_ << btnSend_ << btnPdf_ << btnPrint_ << btnMainMenu_;
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         QWidget::setTabOrder(chain[i], chain[i + 1]);
 }

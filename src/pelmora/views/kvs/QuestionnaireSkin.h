@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelmora/views/SectionFactory.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -37,8 +39,9 @@ public:
     explicit QuestionnaireSkin(QWidget* parent = nullptr);
     ~QuestionnaireSkin() override;
 
-    // Binds the parts to the questionnaire, both ways, and takes over its state.
-    void bind(Questionnaire* questionnaire);
+    // Binds the parts to the questionnaire, both ways, and takes over its state; the section names
+    // the saved or printed result.
+    void bind(Questionnaire* questionnaire, SectionFactory::Section section);
 
     platform::PanelStates* panelStates() const { return states_; }
     PageScroller* scrollContainer() const { return scrollContainer_; }
@@ -62,8 +65,12 @@ public:
     platform::ListView* evaluationList() const { return evaluationList_; }
     QLabel* lblPatientState() const { return lblPatientState_; }
     QAbstractButton* btnSend() const { return btnSend_; }
+    // The evaluation's mail body as a PDF in the documents folder, and on paper.
+    QAbstractButton* btnPdf() const { return btnPdf_; }
+    QAbstractButton* btnPrint() const { return btnPrint_; }
     QAbstractButton* btnMainMenu() const { return btnMainMenu_; }
-    // The row of the evaluation's buttons; further result actions go between send and menu.
+    // The row of the evaluation's buttons; further result actions go between send and menu (on a
+    // tablet, saving and printing stand in a row of their own below it).
     QHBoxLayout* evaluationButtons() const { return evaluationButtons_; }
 
 protected:
@@ -114,6 +121,8 @@ private:
     platform::ListView* evaluationList_;
     QLabel* lblPatientState_;
     QAbstractButton* btnSend_;
+    QAbstractButton* btnPdf_;
+    QAbstractButton* btnPrint_;
     QAbstractButton* btnMainMenu_;
     QHBoxLayout* evaluationButtons_;
     QList<QWidget*> evaluationParts_;
