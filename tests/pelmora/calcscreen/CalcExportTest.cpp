@@ -74,7 +74,9 @@ TEST_P(CalcExport, PdfAndPrintoutHoldTheMailsValuesAndChangeNothing) {
     EXPECT_EQ(f.notes.alerts()[0].first, QStringLiteral("Aviso"));
     EXPECT_TRUE(f.notes.alerts()[0].second.startsWith(QStringLiteral("PDF salvo em ") + exports.documents()));
     EXPECT_EQ(exports.viewed.size(), 1);
-    exports.keepCopy(exports.saved()[0], QStringLiteral(PELMORA_BUILD_DIR "/exports"));
+    // One folder per device: the devices' tests run side by side.
+    exports.keepCopy(exports.saved()[0],
+                     QStringLiteral(PELMORA_BUILD_DIR "/exports/") + QString::fromUtf8(GetParam().name));
     const QString text = exports.savedText(exports.saved()[0]);
     EXPECT_TRUE(text.contains(QStringLiteral("Pelmora – Calculadora TNE")));
     EXPECT_TRUE(text.contains(QStringLiteral("Gerado em 05/03/2026 10:30")));

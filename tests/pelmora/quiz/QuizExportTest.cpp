@@ -74,8 +74,8 @@ protected:
 
     // Mails, saves and prints the evaluation on screen; checks each document for the mail's lines
     // that start with the labels, and that nothing of the evaluation changed.
-    void exportAndCheck(ShellFixture& shell, QuestionnaireSkin* skin, const QString& fileName,
-                        const QString& header, const QStringList& labels) {
+    void exportAndCheck(ShellFixture& shell, QuestionnaireSkin* skin, const QString& device,
+                        const QString& fileName, const QString& header, const QStringList& labels) {
         ASSERT_TRUE(skin->btnPdf()->isVisible());
         ASSERT_TRUE(skin->btnPrint()->isVisible());
         EXPECT_EQ(skin->btnPdf()->text(), QStringLiteral("Salvar PDF"));
@@ -97,7 +97,7 @@ protected:
         ASSERT_EQ(notifications.alerts().size(), 1u);
         EXPECT_EQ(notifications.alerts()[0].first, QStringLiteral("Aviso"));
         EXPECT_TRUE(notifications.alerts()[0].second.startsWith(QStringLiteral("PDF salvo em ")));
-        exports.keepCopy(fileName, QStringLiteral(PELMORA_BUILD_DIR "/exports"));
+        exports.keepCopy(fileName, QStringLiteral(PELMORA_BUILD_DIR "/exports/") + device);
         const QString text = exports.savedText(fileName);
         EXPECT_TRUE(text.contains(QStringLiteral("Pelmora – ") + header)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Gerado em 15/06/2026 10:30")));
@@ -146,12 +146,13 @@ TEST_F(QuizExport, KvsEvaluationAsPdfAndPrintout) {
         notifications.clear();
 
         const QuizItem& first = screen->kvs()->collection()[0];
-        exportAndCheck(
-            shell, skin, QStringLiteral("Pelmora-KVS-2026-06-15-1030.pdf"), QStringLiteral("KVS - Dorvel®"),
-            {QStringLiteral("Identificação do Paciente:"), QStringLiteral("Avaliação (máximo de 16 pontos):"),
-             QStringLiteral("Escore de controle:"), QStringLiteral("Avaliação total (máximo 30 pontos):"),
-             QStringLiteral("Atenção:"), first.question.simplified(),
-             first.selectedOption()->label().simplified()});
+        exportAndCheck(shell, skin, QString::fromUtf8(d.name),
+                       QStringLiteral("Pelmora-KVS-2026-06-15-1030.pdf"), QStringLiteral("KVS - Dorvel®"),
+                       {QStringLiteral("Identificação do Paciente:"),
+                        QStringLiteral("Avaliação (máximo de 16 pontos):"),
+                        QStringLiteral("Escore de controle:"),
+                        QStringLiteral("Avaliação total (máximo 30 pontos):"), QStringLiteral("Atenção:"),
+                        first.question.simplified(), first.selectedOption()->label().simplified()});
         for (const QString& f : exports.saved())
             QFile::remove(QDir(exports.documents()).absoluteFilePath(f));
     }
@@ -174,12 +175,12 @@ TEST_F(QuizExport, EatEvaluationAsPdfAndPrintout) {
         notifications.clear();
 
         const QuizItem& tenth = screen->eat()->collection()[9];
-        exportAndCheck(shell, skin, QStringLiteral("Pelmora-EAT-10-2026-06-15-1030.pdf"),
-                       QStringLiteral("Instrumento de Avaliação de Alimentação (EAT-10)"),
-                       {QStringLiteral("Identificação do Paciente:"),
-                        QStringLiteral("Avaliação (máximo de 40 pontos):"), QStringLiteral("Atenção:"),
-                        QStringLiteral("10) ") + tenth.question.simplified(),
-                        tenth.selectedOption()->label().simplified()});
+        exportAndCheck(
+            shell, skin, QString::fromUtf8(d.name), QStringLiteral("Pelmora-EAT-10-2026-06-15-1030.pdf"),
+            QStringLiteral("Instrumento de Avaliação de Alimentação (EAT-10)"),
+            {QStringLiteral("Identificação do Paciente:"), QStringLiteral("Avaliação (máximo de 40 pontos):"),
+             QStringLiteral("Atenção:"), QStringLiteral("10) ") + tenth.question.simplified(),
+             tenth.selectedOption()->label().simplified()});
         for (const QString& f : exports.saved())
             QFile::remove(QDir(exports.documents()).absoluteFilePath(f));
     }
