@@ -6,10 +6,21 @@
 #include "trelix/util/RunLoop.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
 namespace pelmora {
+
+namespace {
+// The size of a page's picture, read from its file next to the page (a query suffix is ignored).
+RichTextAdapter::PictureSize picturesNextTo(const QUrl& page) {
+    return [page](const QString& source) {
+        const QUrl resolved = page.resolved(QUrl(source));
+        return resolved.isLocalFile() ? QImageReader(resolved.toLocalFile()).size() : QSize();
+    };
+}
+} // namespace
 
 DesktopWebView::DesktopWebView() : page_(new RichTextPage) {
     page_->hide();
@@ -54,8 +65,13 @@ void DesktopWebView::setViewport(const QRect& rect) {
         return;
     page_->setGeometry(rect);
     if (!pageText_.isEmpty())
-        page_->showPage(RichTextAdapter::adapt(pageText_, page_->availableTextWidth()), location_,
-                        RichTextAdapter::contentPadding(pageText_));
+        showPageText();
+}
+
+void DesktopWebView::showPageText() {
+    const QMargins edges = RichTextAdapter::contentPadding(pageText_);
+    page_->showPage(RichTextAdapter::adapt(pageText_, page_->textWidth(edges), picturesNextTo(location_)),
+                    location_, edges);
 }
 
 void DesktopWebView::loadURL(const QString& address) {
@@ -84,8 +100,7 @@ void DesktopWebView::loadURL(const QString& address) {
         pageText_ = QString::fromUtf8(file.readAll());
     }
     if (page_) {
-        page_->showPage(RichTextAdapter::adapt(pageText_, page_->availableTextWidth()), url,
-                        RichTextAdapter::contentPadding(pageText_));
+        showPageText();
         if (url.hasFragment())
             page_->scrollToAnchor(url.fragment());
     }

@@ -30,6 +30,8 @@ public:
     RichTextPage* page() const { return page_; }
 
 private:
+    // Shows the page text, adapted to the page widget's width, at the current location.
+    void showPageText();
     void onAnchorClicked(const QUrl& link);
     void report(std::function<void(const Handlers&)> call);
 

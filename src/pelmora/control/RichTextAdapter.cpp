@@ -77,29 +77,67 @@ QString removeAttribute(const QString& tag, const QString& name) {
     return out.remove(re);
 }
 
-QString adaptImage(const QString& tag, int availableWidth) {
+QString insertBeforeEnd(QString tag, const QString& extra) {
+    const qsizetype end = tag.endsWith(QLatin1String("/>")) ? tag.size() - 2 : tag.size() - 1;
+    tag.insert(end, extra);
+    return tag;
+}
+
+QString adaptImage(const QString& tag, int availableWidth, const RichTextAdapter::PictureSize& pictureSize) {
     QString out = tag;
     bool ok = false;
     int h = attributeValue(out, QStringLiteral("hspace")).toInt(&ok);
     h = ok ? std::max(0, h) : 0;
     int v = attributeValue(out, QStringLiteral("vspace")).toInt(&ok);
     v = ok ? std::max(0, v) : 0;
+    const int textWidth = std::max(1, availableWidth);
+    const int widest = std::max(1, textWidth - 2 * h);
+
+    // The width the picture is shown at: a share of the text, the page's pixels, or its own.
     static const RE percent(QStringLiteral(R"re(^\s*(\d+(?:\.\d+)?)\s*%\s*$)re"));
-    const auto m = percent.match(attributeValue(out, QStringLiteral("width")));
-    if (m.hasMatch()) {
-        // A share of the width, with the space on both sides, never runs past the text's width.
-        const double share = std::clamp(m.captured(1).toDouble(), 0.0, 100.0) / 100.0;
-        const int width = std::max(1, availableWidth);
-        const int pixels = std::max(1, std::min(static_cast<int>(std::lround(share * width)), width - 2 * h));
+    const QString widthValue = attributeValue(out, QStringLiteral("width"));
+    const auto share = percent.match(widthValue);
+    int shown = 0;
+    if (share.hasMatch()) {
+        shown = static_cast<int>(
+            std::lround(std::clamp(share.captured(1).toDouble(), 0.0, 100.0) / 100.0 * textWidth));
+    } else if (const int given = widthValue.toInt(&ok); ok && given > 0) {
+        shown = given;
+    } else if (pictureSize) {
+        const QSize own = pictureSize(attributeValue(out, QStringLiteral("src")));
+        shown = own.isValid() ? own.width() : 0;
+    }
+    // A share of the width, and any picture wider than the text, is drawn in pixels within the text's
+    // width, the space on both sides included; the height follows the width.
+    if (share.hasMatch() || shown > widest) {
+        shown = std::clamp(shown, 1, widest);
         out = removeAttribute(out, QStringLiteral("width"));
         out = removeAttribute(out, QStringLiteral("height"));
-        const qsizetype end = out.endsWith(QLatin1String("/>")) ? out.size() - 2 : out.size() - 1;
-        out.insert(end, QStringLiteral(" width=\"%1\"").arg(pixels));
+        out = insertBeforeEnd(out, QStringLiteral(" width=\"%1\"").arg(shown));
     }
+
+    // A floating picture that leaves too narrow a column beside it would break the text beside it
+    // into a few letters a line: it stands on a line of its own instead.
+    bool ownLine = false;
+    const QString align = attributeValue(out, QStringLiteral("align")).trimmed().toLower();
+    if (shown > 0 && (align == QLatin1String("left") || align == QLatin1String("right"))) {
+        const int beside = textWidth - shown - 2 * h;
+        const int needed =
+            std::max(RichTextAdapter::minTextPixelsBesideFloat,
+                     static_cast<int>(std::ceil(RichTextAdapter::minTextShareBesideFloat * textWidth)));
+        if (beside < needed) {
+            out = removeAttribute(out, QStringLiteral("align"));
+            ownLine = true;
+        }
+    }
+    auto placed = [ownLine](const QString& img) {
+        return ownLine ? QStringLiteral("<div align=\"center\">") + img + QStringLiteral("</div>") : img;
+    };
+
     out = removeAttribute(removeAttribute(out, QStringLiteral("hspace")), QStringLiteral("vspace"));
     const QString source = attributeValue(out, QStringLiteral("src"));
     if ((h == 0 && v == 0) || source.isEmpty() || source.contains(QLatin1Char('#')))
-        return out;
+        return placed(out);
     // The engine ignores every margin of a picture, so the page widget draws the space into the
     // picture itself: the fragment names the space and the width the picture is shown at.
     const int shownWidth = attributeValue(out, QStringLiteral("width")).toInt(&ok);
@@ -115,9 +153,7 @@ QString adaptImage(const QString& tag, int availableWidth) {
         extra += QStringLiteral(" width=\"%1\"").arg(width + 2 * h);
     if (height > 0)
         extra += QStringLiteral(" height=\"%1\"").arg(height + 2 * v);
-    const qsizetype end = out.endsWith(QLatin1String("/>")) ? out.size() - 2 : out.size() - 1;
-    out.insert(end, extra);
-    return out;
+    return placed(insertBeforeEnd(out, extra));
 }
 
 int pixels(const QString& declarations, const QString& property) {
@@ -144,11 +180,6 @@ bool RichTextAdapter::parseSpaceFragment(const QString& fragment, int& h, int& v
     return true;
 }
 
-int RichTextAdapter::contentSidePadding(const QString& html) {
-    const QMargins padding = contentPadding(html);
-    return padding.left() + padding.right();
-}
-
 QMargins RichTextAdapter::contentPadding(const QString& html) {
     static const RE rule(QStringLiteral(R"re(#content\s*\{([^{}]*)\})re"), RE::CaseInsensitiveOption);
     const auto m = rule.match(html);
@@ -160,8 +191,7 @@ QMargins RichTextAdapter::contentPadding(const QString& html) {
                     pixels(body, QStringLiteral("padding-bottom")));
 }
 
-QString RichTextAdapter::adapt(const QString& html, int availableWidth) {
-    const int textWidth = std::max(1, availableWidth - contentSidePadding(html));
+QString RichTextAdapter::adapt(const QString& html, int textWidth, const PictureSize& pictureSize) {
 
     static const RE styleBlock(QStringLiteral(R"re((<style[^>]*>)(.*?)(</style>))re"),
                                RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption);
@@ -182,8 +212,8 @@ QString RichTextAdapter::adapt(const QString& html, int availableWidth) {
     });
 
     static const RE imgTag(QStringLiteral(R"re(<img\b[^>]*>)re"), RE::CaseInsensitiveOption);
-    return replaceEach(out, imgTag, [textWidth](const QRegularExpressionMatch& m) {
-        return adaptImage(m.captured(0), textWidth);
+    return replaceEach(out, imgTag, [textWidth, &pictureSize](const QRegularExpressionMatch& m) {
+        return adaptImage(m.captured(0), textWidth, pictureSize);
     });
 }
 

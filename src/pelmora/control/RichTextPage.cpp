@@ -67,8 +67,7 @@ void RichTextPage::showPage(const QString& html, const QUrl& base, const QMargin
     // On a wide screen the text keeps to a centred column of readable lines.
     const int left = std::max(0, edges.left());
     const int right = std::max(0, edges.right());
-    const int textWidth = availableTextWidth(false) - left - right;
-    const int extra = std::max(0, textWidth - readingColumnWidth()) / 2;
+    const int extra = std::max(0, availableTextWidth(false) - left - right - textWidth(edges)) / 2;
     frame.setLeftMargin(margin + left + extra);
     frame.setTopMargin(margin + std::max(0, edges.top()));
     frame.setRightMargin(margin + right + extra);
@@ -85,6 +84,11 @@ int RichTextPage::availableTextWidth(bool inColumn) const {
     const int margins = static_cast<int>(2 * document()->documentMargin());
     const int whole = std::max(1, width() - scrollBar - margins);
     return inColumn ? std::min(whole, readingColumnWidth()) : whole;
+}
+
+int RichTextPage::textWidth(const QMargins& edges) const {
+    const int sides = std::max(0, edges.left()) + std::max(0, edges.right());
+    return std::max(1, std::min(availableTextWidth(false) - sides, readingColumnWidth()));
 }
 
 int RichTextPage::readingColumnWidth() const {

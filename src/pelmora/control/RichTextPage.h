@@ -23,6 +23,9 @@ public:
     QUrl base() const { return base_; }
     // The width that a page's text can use at the current size (within the reading column).
     int availableTextWidth() const;
+    // The width of the text of a page whose outer block has the side padding of `edges`, within the
+    // reading column: what pictures and floats of that page have to fit in.
+    int textWidth(const QMargins& edges) const;
     int readingColumnWidth() const;
 
 protected:

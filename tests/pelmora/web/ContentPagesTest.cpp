@@ -1,5 +1,6 @@
 #include "pelmora/control/DesktopWebView.h"
 #include "pelmora/control/HTML.h"
+#include "pelmora/control/RecipePageWriter.h"
 #include "pelmora/control/RichTextPage.h"
 #include "pelmora/control/WebView.h"
 #include "pelmora/model/InfoHTML.h"
@@ -15,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QUrl>
+#include <QVariantMap>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -40,6 +42,51 @@ QStringList firstRow(const char* sql) {
     }
     sqlite3_close(db);
     return row;
+}
+
+// Every row of a query on the content database built for the application, keyed by column name.
+QList<QVariantMap> allRows(const char* sql) {
+    QList<QVariantMap> rows;
+    sqlite3* db = nullptr;
+    const QByteArray path = QByteArrayLiteral(PELMORA_BUILD_DIR "/assets/vrk.sqlite");
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                QVariantMap row;
+                for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                    row.insert(QString::fromUtf8(sqlite3_column_name(st, i)),
+                               text ? QVariant(QString::fromUtf8(text)) : QVariant());
+                }
+                rows << row;
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// The narrowest line of the page and whether any line is narrower than the whole text width (text
+// running beside a floating picture).
+struct LineWidths {
+    qreal narrowest = 0;
+    bool besidePicture = false;
+};
+LineWidths lineWidths(const QTextDocument* doc, qreal textWidth) {
+    LineWidths out{textWidth, false};
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* lines = b.layout();
+        if (b.text().trimmed().isEmpty() || !lines)
+            continue;
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const qreal w = lines->lineAt(i).width();
+            out.narrowest = std::min(out.narrowest, w);
+            out.besidePicture = out.besidePicture || w < textWidth - 40;
+        }
+    }
+    return out;
 }
 
 // A recipe as its page shows it: picture (a width share on narrow stages), ingredients, the
@@ -153,6 +200,53 @@ TEST_F(ContentPages, AProductAndARecipeReadWellOnPhoneAndTablet) {
         HTML::create(product[1], QStringLiteral("product.html"), QStringLiteral("produtos")), {320, 480});
     ASSERT_NE(page, nullptr);
     expectReadable(page, "nutrition table on a narrow phone");
+}
+
+TEST_F(ContentPages, EveryShippedRecipeAndProductPageKeepsAWideColumnOfTextBesideItsPicture) {
+    const QList<QVariantMap> recipes = allRows(
+        "SELECT cd_receita, nm_receita, dc_ingredientes, dc_mododepreparo, dc_infoadicional, nm_imagem "
+        "FROM tbReceita WHERE fg_ativo = 'S' AND ifnull(nm_imagem, '') <> '' ORDER BY cd_receita");
+    const QList<QVariantMap> products =
+        allRows("SELECT nm_produto, dc_produto FROM tbProduto WHERE fg_ativo = "
+                "'S' AND dc_produto LIKE '%<img%' ORDER BY cd_produto");
+    ASSERT_GE(recipes.size(), 10) << "the built database holds the recipes with pictures";
+    ASSERT_GE(products.size(), 10) << "the built database holds the products with pictures";
+
+    struct Case {
+        const char* name;
+        QSize size;
+        bool floats; // the picture still has text beside it
+    };
+    // Phones (the narrowest and the usual one), a turned tablet, a tablet's right pane.
+    const Case cases[] = {
+        {"narrow phone", {320, 480}, false},
+        {"phone", {480, 745}, false},
+        {"turned tablet", {800, 1180}, true},
+        {"tablet pane", {960, 700}, true},
+    };
+    for (const Case& c : cases) {
+        auto check = [&](const QString& path, const QString& what) {
+            const std::string name = c.name + std::string(": ") + what.toStdString();
+            RichTextPage* page = show(path, c.size);
+            ASSERT_NE(page, nullptr) << name;
+            expectReadable(page, name.c_str());
+            const qreal textWidth = page->textWidth(QMargins(50, 0, 50, 0));
+            const LineWidths lines = lineWidths(page->document(), textWidth);
+            // A heading broken into a few letters a line is what a float too wide for the page does.
+            EXPECT_GE(lines.narrowest, 0.4 * textWidth) << name << ": text squeezed beside the picture";
+            EXPECT_GT(saturatedPixels(WebView::getBitmapData()), 400) << name << ": the picture is drawn";
+            if (c.floats) {
+                EXPECT_TRUE(lines.besidePicture) << name << ": the text runs beside the picture";
+            }
+        };
+        for (const QVariantMap& recipe : recipes)
+            check(pelmora::RecipePageWriter::prepareHTML(recipe, c.size.width()),
+                  recipe.value(QStringLiteral("nm_receita")).toString());
+        for (const QVariantMap& product : products)
+            check(HTML::create(product.value(QStringLiteral("dc_produto")).toString(),
+                               QStringLiteral("product.html"), QStringLiteral("produtos")),
+                  product.value(QStringLiteral("nm_produto")).toString());
+    }
 }
 
 TEST_F(ContentPages, TheInformationPageKeepsItsTopAndBottomPaddingAndItsHandleFollowsTheScroll) {

@@ -138,7 +138,7 @@ TEST_F(DesktopView, PercentPictureWidthIsShownInPixelsAndTheFileIsLeftAsWritten)
     const auto widths = pictureWidths(page()->document());
     ASSERT_EQ(widths.size(), 1u);
     // Half the text width (the page's side padding taken off), plus the hspace drawn on each side.
-    const double expected = 0.5 * (page()->availableTextWidth() - 100) + 2 * 8;
+    const double expected = 0.5 * page()->textWidth(QMargins(50, 0, 50, 0)) + 2 * 8;
     EXPECT_NEAR(widths[0], expected, 1.0);
 
     QFile file(path);
@@ -196,6 +196,7 @@ TEST(RichTextAdapter, RewritesWhatTheEngineCannotDraw) {
         const char* html;
         int width;
         const char* expected;
+        QSize own = {}; // the picture's own size, where the case reads it
     };
     const Case cases[] = {
         {"<img src=\"a.jpg\" width=\"100%\" height=\"30%\">", 300, "<img src=\"a.jpg\" width=\"300\">"},
@@ -204,8 +205,27 @@ TEST(RichTextAdapter, RewritesWhatTheEngineCannotDraw) {
          "<img src=\"a.jpg#space=10,0,180,0\" width=\"200\">"},
         {"<img src=\"a.jpg?7\" width=\"120\" vspace=\"4\">", 300,
          "<img src=\"a.jpg?7#space=0,4,120,0\" width=\"120\">"},
-        {"<img src=\"a.jpg\" align=\"right\" hspace=\"10\" vspace=\"6\" width=\"150\" />", 300,
+        // A float with room beside it stays a float.
+        {"<img src=\"a.jpg\" align=\"right\" hspace=\"10\" vspace=\"6\" width=\"150\" />", 400,
          "<img align=\"right\"  src=\"a.jpg#space=10,6,150,0\" width=\"170\"/>"},
+        // 130 px beside it is under the fewest pixels a column of text needs: a line of its own.
+        {"<img src=\"a.jpg\" align=\"right\" hspace=\"10\" vspace=\"6\" width=\"150\" />", 300,
+         "<div align=\"center\"><img  src=\"a.jpg#space=10,6,150,0\" width=\"170\"/></div>"},
+        // A share that fills the text leaves nothing beside it.
+        {"<img src=\"a.jpg\" align=\"left\" width=\"132%\" />", 800,
+         "<div align=\"center\"><img src=\"a.jpg\"  width=\"800\"/></div>"},
+        // 300 px beside it is under 40 % of the 1000 px text; 400 px is not.
+        {"<img src=\"a.jpg\" align=\"RIGHT\" width=\"700\">", 1000,
+         "<div align=\"center\"><img src=\"a.jpg\" width=\"700\"></div>"},
+        {"<img src=\"a.jpg\" align=\"left\" width=\"600\">", 1000,
+         "<img src=\"a.jpg\" align=\"left\" width=\"600\">"},
+        // No width given: the picture's own size decides, and caps it at the text's width.
+        {"<img src=\"a.jpg\" align=\"right\" hspace=\"10\" vspace=\"10\"/>", 362,
+         "<div align=\"center\"><img src=\"a.jpg#space=10,10,0,0\"/></div>", QSize(320, 320)},
+        {"<img src=\"a.jpg\" align=\"right\" hspace=\"10\" vspace=\"10\"/>", 682,
+         "<img align=\"right\" src=\"a.jpg#space=10,10,0,0\"/>", QSize(320, 320)},
+        {"<img src=\"a.jpg\" height=\"640\">", 200, "<img src=\"a.jpg\" width=\"200\">", QSize(640, 640)},
+        {"<img src=\"a.jpg\" align=\"right\">", 300, "<img src=\"a.jpg\" align=\"right\">"},
         {"<style>#content { padding-left:30px; } td { padding:2px; }</style>", 300,
          "<style>#content { } td { padding:2px; }</style>"},
         {"<style>#content{padding-top:10px;color:#333} p { padding-bottom:4px }</style>", 300,
@@ -213,10 +233,15 @@ TEST(RichTextAdapter, RewritesWhatTheEngineCannotDraw) {
         {"<div style=\"padding:5px\">x</div>", 300, "<div style=\"margin:5px\">x</div>"},
         {"<p>width=\"50%\" fica como texto</p>", 300, "<p>width=\"50%\" fica como texto</p>"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(pelmora::RichTextAdapter::adapt(QString::fromUtf8(c.html), c.width).toStdString(),
+    for (const Case& c : cases) {
+        const QSize own = c.own;
+        const pelmora::RichTextAdapter::PictureSize sizeOf = [own](const QString& source) {
+            return source == QLatin1String("a.jpg") ? own : QSize();
+        };
+        EXPECT_EQ(pelmora::RichTextAdapter::adapt(QString::fromUtf8(c.html), c.width, sizeOf).toStdString(),
                   c.expected)
-            << c.html;
+            << c.html << " at " << c.width;
+    }
 }
 
 } // namespace
