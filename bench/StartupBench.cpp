@@ -1,8 +1,9 @@
 // Start-up to the first painted frame: the application (normal start and first start, on phone and
 // tablet) against an empty Qt Widgets window of the same size, in paired runs. Each program prints
 // the monotonic time of its first frame; the time from the spawn to that moment is compared, run by
-// run, with the empty window's time of the same round. Peak memory is the child's maximum resident
-// size. The figures are printed; nothing is asserted.
+// run, with the empty window's time of the same round. Peak memory is the most each program held
+// resident up to its first frame (it prints that too), and, apart, up to its exit. The figures are
+// printed; nothing is asserted.
 //
 //   bench_StartupBench [--runs N] [--device phone|tablet]
 
@@ -42,8 +43,9 @@ std::int64_t monotonicNs() {
 }
 
 struct Sample {
-    double ms = 0.0;    // spawn to the first frame
-    double peakMiB = 0; // maximum resident size
+    double ms = 0.0;        // spawn to the first frame
+    double peakMiB = 0;     // maximum resident size up to the first frame
+    double exitPeakMiB = 0; // maximum resident size up to the exit, quitting included
 };
 
 class Environment {
@@ -135,8 +137,14 @@ std::optional<Sample> runOnce(std::vector<std::string> args, Environment& env) {
         return std::nullopt;
     }
     const std::int64_t frame = std::strtoll(text.c_str() + at + key.size(), nullptr, 10);
-    return Sample{static_cast<double>(frame - spawned) / 1.0e6,
-                  static_cast<double>(usage.ru_maxrss) / 1024.0};
+    const std::string peakKey = "peak-resident-kib ";
+    const std::size_t peakAt = text.find(peakKey);
+    const double exitPeak = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const double peak =
+        peakAt == std::string::npos
+            ? exitPeak
+            : static_cast<double>(std::strtoll(text.c_str() + peakAt + peakKey.size(), nullptr, 10)) / 1024.0;
+    return Sample{static_cast<double>(frame - spawned) / 1.0e6, peak > 0 ? peak : exitPeak, exitPeak};
 }
 
 struct Spread {
@@ -246,13 +254,14 @@ int main(int argc, char** argv) {
         const auto& rounds = samples[d.name];
         if (rounds.empty())
             continue;
-        std::vector<double> time[3], peak[3], toEmpty[3], peakToEmpty[3], firstToNormal;
+        std::vector<double> time[3], peak[3], toEmpty[3], peakToEmpty[3], exitPeakToEmpty[3], firstToNormal;
         for (const auto& r : rounds) {
             for (int k = 0; k < 3; ++k) {
                 time[k].push_back(r[k].ms);
                 peak[k].push_back(r[k].peakMiB);
                 toEmpty[k].push_back(r[k].ms / r[Empty].ms);
                 peakToEmpty[k].push_back(r[k].peakMiB / r[Empty].peakMiB);
+                exitPeakToEmpty[k].push_back(r[k].exitPeakMiB / r[Empty].exitPeakMiB);
             }
             firstToNormal.push_back(r[First].ms / r[Normal].ms);
         }
@@ -264,6 +273,9 @@ int main(int argc, char** argv) {
                 std::printf("\n%-20s  time / empty window %-22s peak / empty window %s", "",
                             show(spreadOf(toEmpty[k]), "x", 2).c_str(),
                             show(spreadOf(peakToEmpty[k]), "x", 2).c_str());
+            if (k != Empty)
+                std::printf("\n%-20s  peak to the exit / empty window %s", "",
+                            show(spreadOf(exitPeakToEmpty[k]), "x", 2).c_str());
             if (k == First)
                 std::printf("\n%-20s  time / normal start %s", "",
                             show(spreadOf(firstToNormal), "x", 2).c_str());

@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.resize(size);
     platform::FirstFrameWatch watch(&window, [](std::int64_t ns) {
-        std::printf("first-frame-monotonic-ns %lld\n", static_cast<long long>(ns));
+        std::printf("first-frame-monotonic-ns %lld\npeak-resident-kib %lld\n", static_cast<long long>(ns),
+                    static_cast<long long>(platform::FirstFrameWatch::peakResidentKiB()));
         std::fflush(stdout);
         QApplication::quit();
     });

@@ -26,6 +26,8 @@ public:
 
     // The monotonic clock that the report uses.
     static std::int64_t monotonicNs();
+    // The most memory the process has held resident so far, in KiB (0 where the system does not say).
+    static std::int64_t peakResidentKiB();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
