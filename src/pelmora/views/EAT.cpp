@@ -1,13 +1,10 @@
 #include "pelmora/views/EAT.h"
 
-#include "pelmora/NotificationInterface.h"
 #include "pelmora/model/EATQuestions.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/model/QuestionsReader.h"
-#include "pelmora/util/EmailLog.h"
 
 #include <cmath>
-#include <exception>
 
 namespace pelmora {
 
@@ -42,17 +39,6 @@ MailContent EAT::composeEmail() const {
                             chosen ? Email::escape(chosen->label()) : QStringLiteral("--"));
     }
     return {MailContent::subjectFor(QStringLiteral("EAT-10 - ")), body};
-}
-
-void EAT::sendEmail() {
-    const MailContent mail = composeEmail();
-    qCDebug(lcEmail).noquote().nospace() << "email: " << mail.body;
-    try {
-        NotificationInterface notification;
-        notification.sendMail(mail.subject, mail.body);
-    } catch (const std::exception&) {
-        // A failed EAT-10 send leaves the screen as it was and writes nothing.
-    }
 }
 
 } // namespace pelmora

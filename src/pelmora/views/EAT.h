@@ -21,7 +21,6 @@ public:
     void parseQuestions();
     void calculate() override;
     MailContent composeEmail() const override;
-    void sendEmail() override;
 
 private:
     int score_ = 0;

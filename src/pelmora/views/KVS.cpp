@@ -1,15 +1,12 @@
 #include "pelmora/views/KVS.h"
 
-#include "pelmora/NotificationInterface.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/model/KVSQuestions.h"
 #include "pelmora/model/QuestionsReader.h"
-#include "pelmora/util/EmailLog.h"
 #include "pelmora/views/popups/Alert.h"
 
 #include <QLoggingCategory>
 #include <cmath>
-#include <exception>
 
 Q_LOGGING_CATEGORY(lcKvs, "pelmora.kvs")
 
@@ -118,9 +115,6 @@ MailContent KVS::composeEmail() const {
     body.insert(end >= 0 ? end : body.size(), answers);
 
     replacePatient(body);
-    const auto orDashes = [](const QString& text) {
-        return text.isEmpty() ? QStringLiteral("--") : Email::escape(text);
-    };
     Email::replaceFirst(body, QStringLiteral("@weight"), orDashes(patientWeight_) + QStringLiteral("kg"));
     Email::replaceFirst(body, QStringLiteral("@height"), orDashes(patientHeight_) + QStringLiteral("cm"));
     Email::replaceFirst(body, QStringLiteral("@quizTotalEvaluation"), quizTotalEvaluation_);
@@ -130,15 +124,8 @@ MailContent KVS::composeEmail() const {
     return {MailContent::subjectFor(QStringLiteral("KVS - ")), body};
 }
 
-void KVS::sendEmail() {
-    const MailContent mail = composeEmail();
-    qCDebug(lcEmail).noquote().nospace() << "email: " << mail.body;
-    try {
-        NotificationInterface notification;
-        notification.sendMail(mail.subject, mail.body);
-    } catch (const std::exception& e) {
-        qCWarning(lcKvs).noquote().nospace() << "e: " << e.what();
-    }
+void KVS::onSendFailed(const std::exception& error) {
+    qCWarning(lcKvs).noquote().nospace() << "e: " << error.what();
 }
 
 } // namespace pelmora

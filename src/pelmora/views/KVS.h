@@ -38,9 +38,12 @@ public:
     void parseQuestions();
     void calculate() override;
     MailContent composeEmail() const override;
-    void sendEmail() override;
 
     static QString stepOneMessage(int screening);
+
+protected:
+    // Writes "e: " and the failure's message to the log.
+    void onSendFailed(const std::exception& error) override;
 
 private:
     void showEvaluation(double total);

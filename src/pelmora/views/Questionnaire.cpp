@@ -1,8 +1,10 @@
 #include "pelmora/views/Questionnaire.h"
 
+#include "pelmora/NotificationInterface.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/model/NumberText.h"
 #include "pelmora/util/DeviceClock.h"
+#include "pelmora/util/EmailLog.h"
 #include "pelmora/views/Shell.h"
 #include "pelmora/views/popups/Alert.h"
 
@@ -142,10 +144,24 @@ void Questionnaire::setEvaluation(const QList<EvaluationRow>& rows, const QStrin
     Q_EMIT evaluationChanged();
 }
 
+void Questionnaire::sendEmail() {
+    const MailContent mail = composeEmail();
+    qCDebug(lcEmail).noquote().nospace() << "email: " << mail.body;
+    try {
+        NotificationInterface notification;
+        notification.sendMail(mail.subject, mail.body);
+    } catch (const std::exception& e) {
+        onSendFailed(e);
+    }
+}
+
+void Questionnaire::onSendFailed(const std::exception&) {}
+
+QString Questionnaire::orDashes(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("--") : Email::escape(text);
+}
+
 void Questionnaire::replacePatient(QString& body) const {
-    const auto orDashes = [](const QString& text) {
-        return text.isEmpty() ? QStringLiteral("--") : Email::escape(text);
-    };
     Email::replaceFirst(body, QStringLiteral("@name"), orDashes(patientName_));
     Email::replaceFirst(body, QStringLiteral("@sex"),
                         patientSex_ == MASC ? QStringLiteral("Masculino") : QStringLiteral("Feminino"));

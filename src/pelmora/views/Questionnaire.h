@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <exception>
 #include <optional>
 
 namespace pelmora {
@@ -67,9 +68,11 @@ public:
 
     // Scores the items shown; see each questionnaire.
     virtual void calculate() = 0;
-    // The result mail for the evaluation on screen, and its sending.
+    // The result mail for the evaluation on screen.
     virtual MailContent composeEmail() const = 0;
-    virtual void sendEmail() = 0;
+    // Composes the mail, writes it to the mail log and sends it with a new interface; a failed
+    // send leaves the screen as it was and goes to onSendFailed.
+    void sendEmail();
 
 Q_SIGNALS:
     void stateChanged(const QString& state);
@@ -85,6 +88,10 @@ protected:
     void setEvaluation(const QList<EvaluationRow>& rows, const QString& verdict);
     // Replaces "@name", "@sex", "@birthdate" and "@age" in a mail body, typed values escaped.
     void replacePatient(QString& body) const;
+    // A typed value as a mail body takes it: escaped, or "--" when empty.
+    static QString orDashes(const QString& text);
+    // A send that failed; the screen stays as it was. Nothing is written by default.
+    virtual void onSendFailed(const std::exception& error);
     // A score written with exactly two decimals and a point ("8.50").
     static QString twoDecimals(double value);
 

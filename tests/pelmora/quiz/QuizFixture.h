@@ -61,6 +61,16 @@ protected:
         notifications.clear();
     }
 
+    // The text of the mail line that a bold label opens, up to the end of its font element.
+    static QString lineAfter(const QString& body, const QString& label) {
+        const QString open = QStringLiteral("<b>") + label + QStringLiteral("</b> ");
+        const qsizetype at = body.indexOf(open);
+        if (at < 0)
+            return QStringLiteral("<missing>");
+        const qsizetype from = at + open.size();
+        return body.mid(from, body.indexOf(QStringLiteral("</font>"), from) - from);
+    }
+
     RecordingNotification notifications;
 };
 

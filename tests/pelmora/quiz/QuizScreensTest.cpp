@@ -105,15 +105,6 @@ protected:
         EXPECT_TRUE(shell.stage->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
-    static QString lineAfter(const QString& body, const QString& label) {
-        const QString open = QStringLiteral("<b>") + label + QStringLiteral("</b> ");
-        const qsizetype at = body.indexOf(open);
-        if (at < 0)
-            return QStringLiteral("<missing>");
-        const qsizetype from = at + open.size();
-        return body.mid(from, body.indexOf(QStringLiteral("</font>"), from) - from);
-    }
-
     static QStringList evaluationTexts(QuestionnaireSkin* skin) {
         QStringList texts;
         for (int i = 0; i < skin->evaluationList()->count(); ++i) {

@@ -264,17 +264,9 @@ void QuestionnaireSkin::placePhone() {
     inner->setContentsMargins(12, 12, 12, 24);
     inner->addWidget(evaluationGroup_);
     inner->addStretch(1);
-    evaluationContainer_ = scroller;
     // The phone's row of buttons stacks: a narrow screen has no room for them side by side.
     evaluationButtons_->setDirection(QBoxLayout::TopToBottom);
-
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->addWidget(scrollContainer_);
-    whole->addWidget(evaluationContainer_);
-    evaluationContainer_->setObjectName(QStringLiteral("evaluationContainer"));
-    states_->showOnlyIn(evaluationContainer_, {Questionnaire::EVALUATION});
-    updateTabOrder();
+    placeStates(scroller);
 }
 
 void QuestionnaireSkin::placeTablet() {
@@ -332,13 +324,16 @@ void QuestionnaireSkin::placeTablet() {
     right->addWidget(evaluationGroup_);
     right->addStretch(1);
     row->addLayout(right, 1);
-    evaluationContainer_ = container;
+    placeStates(container);
+}
 
+void QuestionnaireSkin::placeStates(QWidget* evaluationContainer) {
+    evaluationContainer_ = evaluationContainer;
+    evaluationContainer_->setObjectName(QStringLiteral("evaluationContainer"));
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(scrollContainer_);
     whole->addWidget(evaluationContainer_);
-    evaluationContainer_->setObjectName(QStringLiteral("evaluationContainer"));
     states_->showOnlyIn(evaluationContainer_, {Questionnaire::EVALUATION});
     updateTabOrder();
 }

@@ -92,6 +92,8 @@ private:
     void showCollection(Questionnaire* q);
     void showEvaluation(Questionnaire* q);
     void showPatient(Questionnaire* q);
+    // The form's scroller and the evaluation one above the other, each shown in its states.
+    void placeStates(QWidget* evaluationContainer);
     void updateTabOrder();
     QWidget* captioned(const QString& caption, QWidget* field);
     QWidget* dateFields();
