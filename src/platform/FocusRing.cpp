@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
 
 namespace platform {
 
@@ -70,6 +71,11 @@ void FocusRing::paint(QPainter& painter, const QRect& rect, double radius) {
     painter.setBrush(Qt::NoBrush);
     const double inset = width / 2.0;
     painter.drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), radius, radius);
+    // A white line inside the dark one, so the ring shows on dark fills as well as on light ones.
+    painter.setPen(QPen(Qt::white, 2));
+    const double inner = width + 1.0;
+    painter.drawRoundedRect(QRectF(rect).adjusted(inner, inner, -inner, -inner), std::max(0.0, radius - 2.0),
+                            std::max(0.0, radius - 2.0));
     painter.restore();
 }
 

@@ -9,9 +9,9 @@ class QWidget;
 
 namespace platform {
 
-// The one look of the keyboard focus: a solid ring in a dark blue that stands out against white,
-// light blue and the program's fills alike. Controls that paint themselves draw it with paint();
-// controls styled by style sheets add rule().
+// The one look of the keyboard focus: a solid dark blue ring with a white line inside it, which
+// stands out against white, light blue and the program's dark fills alike. Controls that paint themselves
+// draw it with paint(); controls styled by style sheets add rule().
 class FocusRing {
 public:
     FocusRing() = delete;
