@@ -15,19 +15,8 @@
 
 namespace pelmora {
 
-namespace {
-BackgroundSkin*& currentSkin() {
-    static BackgroundSkin* skin = nullptr;
-    return skin;
-}
-} // namespace
-
-BackgroundSkin* BackgroundSkin::current() {
-    return currentSkin();
-}
-
 BackgroundSkin::BackgroundSkin(QWidget* parent) : QWidget(parent) {
-    currentSkin() = this;
+    // The shell now on screen is the last one made that still lives.
     Shell::setCurrent(this);
     setObjectName(QStringLiteral("backgroundSkin"));
     // A white ground under everything.
@@ -53,8 +42,6 @@ BackgroundSkin::BackgroundSkin(QWidget* parent) : QWidget(parent) {
 }
 
 BackgroundSkin::~BackgroundSkin() {
-    if (currentSkin() == this)
-        currentSkin() = nullptr;
     Shell::release(this);
 }
 

@@ -27,8 +27,6 @@ public:
     bool isMainMenuOpen() const override;
     void setActionBarLook(const QString& mode) override;
     void setTitleColor(const QColor& color) override;
-    // The shell now on screen (the last one made that still lives), or nullptr.
-    static BackgroundSkin* current();
 
     platform::ScreenNavigator* navigator() const { return navigator_; }
     MainNavi* mainNavi() const { return mainNavi_; }
