@@ -145,6 +145,29 @@ TEST(FirstRunFlow, TheWelcomeLinkIsALinkToScreenReaders) {
     EXPECT_EQ(run.active()->objectName(), QStringLiteral("Welcome"));
 }
 
+// The welcome greeting and the registration title are headings to a screen reader.
+TEST(FirstRunFlow, HeadingsAreHeadingsToScreenReaders) {
+    for (const QSize pixels : {phonePixels, tabletPixels}) {
+        FirstRun run(pixels);
+        QWidget* greeting = run.find<QWidget>(QStringLiteral("lbl2"));
+        ASSERT_NE(greeting, nullptr);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(greeting);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Heading);
+        EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Bem-vindo!"));
+
+        auto* screen = new FirstEntryScreen();
+        run.shell.navigator()->replaceScreen(screen, new NoTransition(run.shell.navigator()));
+        run.settle();
+        QWidget* title = screen->findChild<QWidget*>(QStringLiteral("lblTitle"));
+        ASSERT_NE(title, nullptr);
+        a = QAccessible::queryAccessibleInterface(title);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Heading);
+        EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Cadastro do profissional de saúde"));
+    }
+}
+
 TEST(FirstRunFlow, TheWelcomeLinkWithoutABrowserTellsTheUserTheAddress) {
     FirstRun run(phonePixels);
     auto* text = run.find<TextArea>(QStringLiteral("lbl"));
