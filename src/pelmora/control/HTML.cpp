@@ -17,20 +17,13 @@ namespace pelmora {
 
 namespace {
 
-// A picture name taken from page content must name a file, never a path, so that content cannot
-// make the program read or write outside its folders.
-bool isPlainFileName(const QString& name) {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1String("..")) && name != QLatin1String(".");
-}
-
 void copyPicture(const QString& name, const QString& picturesFolder) {
-    if (!isPlainFileName(name)) {
+    if (!HTML::isPlainFileName(name)) {
         qCWarning(lcHtml) << "picture not copied: its name is not a plain file name";
         return;
     }
     // The folder is one of the picture folders of assets/images_site, never a path to elsewhere.
-    if (!isPlainFileName(picturesFolder)) {
+    if (!HTML::isPlainFileName(picturesFolder)) {
         qCWarning(lcHtml) << "picture not copied: its folder is not a plain folder name";
         return;
     }
@@ -97,6 +90,26 @@ QString HTML::standardPage() {
         "</html>\n");
 }
 
+QString HTML::firstPictureName(const QString& text) {
+    static const QRegularExpression source(QStringLiteral(R"re(src=(?:"([^"]*)"|'([^']*)'))re"));
+    const auto m = source.match(text);
+    if (!m.hasMatch())
+        return {};
+    return m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2);
+}
+
+QString HTML::freshQuery() {
+    const double draw = QRandomGenerator::global()->generateDouble() * 9999999.0;
+    return QLatin1Char('?') + QString::number(draw, 'f', 6);
+}
+
+// A picture name taken from page content must name a file, never a path, so that content cannot
+// make the program read or write outside its folders.
+bool HTML::isPlainFileName(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1String("..")) && name != QLatin1String(".");
+}
+
 QString HTML::create(const QString& content, const QString& fileName, const QString& picturesFolder) {
     QString text = standardPage();
     const QString placeholder = QStringLiteral("@content");
@@ -110,20 +123,16 @@ QString HTML::create(const QString& content, const QString& fileName, const QStr
     text.replace(QLatin1String("@rb"), QLatin1String("}"));
 
     // Only the page's first picture is brought along.
-    static const QRegularExpression source(QStringLiteral(R"re(src=(?:"([^"]*)"|'([^']*)'))re"));
-    const auto m = source.match(text);
-    if (m.hasMatch()) {
-        const QString name = m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2);
+    const QString name = firstPictureName(text);
+    if (!name.isEmpty()) {
         if (isPlainFileName(name)) {
             // A fresh query suffix makes the view fetch the picture again instead of a cached one.
             // Only whole quoted attribute values are suffixed, so prose naming the file stays as is.
-            const double draw = QRandomGenerator::global()->generateDouble() * 9999999.0;
-            const QString suffixed = name + QLatin1Char('?') + QString::number(draw, 'f', 6);
+            const QString suffixed = name + freshQuery();
             for (const QChar quote : {QLatin1Char('"'), QLatin1Char('\'')})
                 text.replace(quote + name + quote, quote + suffixed + quote);
         }
-        if (!name.isEmpty())
-            copyPicture(name, picturesFolder);
+        copyPicture(name, picturesFolder);
     }
     return saveHTML(text, fileName);
 }

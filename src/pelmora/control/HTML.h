@@ -23,6 +23,15 @@ public:
 
     // The standard page, with its "@" markers and the "@content" placeholder.
     static QString standardPage();
+
+    // The value of the page's first src attribute in double or single quotes (the page's picture),
+    // empty when there is none.
+    static QString firstPictureName(const QString& text);
+    // A question mark and a fresh random number from 0 up to 9999999, so that the view fetches a
+    // picture again instead of a cached earlier one.
+    static QString freshQuery();
+    // A picture name taken from page content names a file, never a path.
+    static bool isPlainFileName(const QString& name);
 };
 
 } // namespace pelmora

@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcRecipePage, "pelmora.recipepage")
 
@@ -20,12 +18,6 @@ QString textOf(const QVariantMap& recipe, const char* column) {
     return value.isValid() && !value.isNull() ? value.toString() : QString();
 }
 
-// A picture name from content names a file of the pictures folder, never a path.
-bool isPlainFileName(const QString& name) {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1String("..")) && name != QLatin1String(".");
-}
-
 // Replaces the previous recipe's picture by the shipped one; a failure leaves no picture at all, so
 // the page never shows an earlier recipe's.
 void copyPicture(const QString& name) {
@@ -34,7 +26,7 @@ void copyPicture(const QString& name) {
         qCWarning(lcRecipePage) << "picture not copied: the earlier copy could not be removed";
         return;
     }
-    if (!isPlainFileName(name)) {
+    if (!HTML::isPlainFileName(name)) {
         qCWarning(lcRecipePage) << "picture not copied: its name is not a plain file name";
         return;
     }
@@ -93,16 +85,10 @@ QString RecipePageWriter::prepareHTML(const QVariantMap& recipe, int stageWidth)
     QString text = pageText(recipe, stageWidth);
     // The page's first picture is shown as the one copied file, with a fresh query part so that the
     // view does not show a cached earlier picture.
-    static const QRegularExpression source(QStringLiteral(R"re(src=(?:"([^"]*)"|'([^']*)'))re"));
-    const auto m = source.match(text);
-    if (m.hasMatch()) {
-        const QString name = m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2);
-        if (!name.isEmpty()) {
-            const double draw = QRandomGenerator::global()->generateDouble() * 9999999.0;
-            text.replace(name,
-                         QString::fromLatin1(pictureName) + QLatin1Char('?') + QString::number(draw, 'f', 6));
-            copyPicture(name);
-        }
+    const QString name = HTML::firstPictureName(text);
+    if (!name.isEmpty()) {
+        text.replace(name, QString::fromLatin1(pictureName) + HTML::freshQuery());
+        copyPicture(name);
     }
     return HTML::saveHTML(text, QString::fromLatin1(pageName));
 }

@@ -68,12 +68,24 @@ platform::ScreenNavigator* SplitViewSkin::rightNav() const {
     return splitView_->secondNavigator();
 }
 
-bool SplitViewSkin::stageIsPortrait() const {
-    // The stage, also while the layout is being made and is not on it yet.
-    const QWidget* stage = platform::Stage::instance();
-    if (!stage)
-        stage = window();
+namespace {
+// The stage, also while a layout is being made and is not on it yet.
+bool isPortrait(const QWidget* stage) {
     return stage->width() < stage->height();
+}
+const QWidget* stageOf(const QWidget* widget) {
+    const QWidget* stage = platform::Stage::instance();
+    return stage ? stage : widget->window();
+}
+} // namespace
+
+bool SplitViewSkin::stageIsPortrait() const {
+    return isPortrait(stageOf(this));
+}
+
+void SplitViewSkin::closePopUpInPortrait(platform::SplitView* split) {
+    if (split && isPortrait(stageOf(split)))
+        split->hideNavigatorPopUp();
 }
 
 void SplitViewSkin::setState(const QString& state) {

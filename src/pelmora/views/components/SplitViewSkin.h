@@ -55,6 +55,9 @@ public:
     bool isPopUpOpen() const;
     // Whether the stage (the window) is narrower than tall.
     bool stageIsPortrait() const;
+    // Closes the list pop-up of `split` when the stage is narrower than tall: what the right pane
+    // does when the list has opened an item there.
+    static void closePopUpInPortrait(platform::SplitView* split);
 
 Q_SIGNALS:
     void stateChanged(const QString& state);

@@ -9,37 +9,16 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace pelmora {
 
 QString ProductDetails::ProductHTML;
 
-ProductDetails::ProductDetails(QWidget* parent)
-    : platform::Screen(parent), lbl_(new QLabel(this)), imageScrollContainer_(new QWidget(this)),
-      htmlImage_(new QLabel(imageScrollContainer_)),
-      pageArea_(new PageArea(this, imageScrollContainer_, htmlImage_)) {
+ProductDetails::ProductDetails(QWidget* parent) : platform::Screen(parent), page_(this, "lbl") {
     setObjectName(QStringLiteral("ProductDetails"));
     setTitle(QStringLiteral("Produtos"));
     setActionBarVisible(false);
-    lbl_->setObjectName(QStringLiteral("lbl"));
-    lbl_->setWordWrap(true);
-    lbl_->setStyleSheet(
-        QStringLiteral("color: #045090; font-size: 18px; font-weight: bold; padding: 10px 20px 4px 20px;"));
-    imageScrollContainer_->setObjectName(QStringLiteral("imageScrollContainer"));
-    htmlImage_->setObjectName(QStringLiteral("htmlImage"));
-    htmlImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The still picture fills the page area and never changes the layout's sizes.
-    htmlImage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    auto* inner = new QVBoxLayout(imageScrollContainer_);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->addWidget(htmlImage_);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(lbl_);
-    layout->addWidget(imageScrollContainer_, 1);
-    pageArea_->setUnloadOnDeactivate(true);
+    pageArea()->setUnloadOnDeactivate(true);
     connect(this, &platform::Screen::dataChanged, this, &ProductDetails::onData);
     connect(this, &platform::Screen::viewActivate, this, &ProductDetails::addBarButtons);
 }
@@ -67,7 +46,7 @@ void ProductDetails::onData() {
         addBarButtons();
         setActionBarVisible(true);
         QPointer<ProductDetails> self(this);
-        pageArea_->later(
+        pageArea()->later(
             [self, phoneData] {
                 if (self)
                     self->setContent(phoneData);
@@ -81,7 +60,7 @@ void ProductDetails::onData() {
     }
     if (value.typeId() != QMetaType::QVariantMap) {
         // A section without text: no page.
-        pageArea_->unload();
+        pageArea()->unload();
     }
 }
 
@@ -89,10 +68,10 @@ void ProductDetails::setContent(const QString& text) {
     if (text.isEmpty() || !isVisible() || !WebView::stage() || !WebView::stage()->isAncestorOf(this))
         return;
     if (isPhone_)
-        lbl_->setText(productName_);
+        lbl()->setText(productName_);
     ProductHTML = HTML::create(text, QStringLiteral("product.html"), QStringLiteral("produtos"));
     if (!ProductHTML.isEmpty())
-        pageArea_->loadLater(ProductHTML, showDelayMs);
+        pageArea()->loadLater(ProductHTML, showDelayMs);
 }
 
 } // namespace pelmora

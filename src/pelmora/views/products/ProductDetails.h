@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pelmora/views/components/HeadedPage.h"
 #include "platform/Screen.h"
 
 class QLabel;
@@ -31,19 +32,16 @@ public:
 
     bool isPhone() const { return isPhone_; }
     QString productName() const { return productName_; }
-    QLabel* lbl() const { return lbl_; }
-    QWidget* imageScrollContainer() const { return imageScrollContainer_; }
-    QLabel* htmlImage() const { return htmlImage_; }
-    PageArea* pageArea() const { return pageArea_; }
+    QLabel* lbl() const { return page_.heading(); }
+    QWidget* imageScrollContainer() const { return page_.imageScrollContainer(); }
+    QLabel* htmlImage() const { return page_.htmlImage(); }
+    PageArea* pageArea() const { return page_.pageArea(); }
 
 private:
     void onData();
     void addBarButtons();
 
-    QLabel* lbl_;
-    QWidget* imageScrollContainer_;
-    QLabel* htmlImage_;
-    PageArea* pageArea_;
+    HeadedPage page_;
     bool isPhone_ = false;
     QString productName_;
 };

@@ -9,7 +9,6 @@
 #include "pelmora/views/products/ProductsTabletSkin.h"
 #include "platform/ScreenNavigator.h"
 #include "platform/SplitView.h"
-#include "platform/Stage.h"
 #include "platform/TabBar.h"
 #include "platform/TabbedNavigator.h"
 
@@ -54,10 +53,7 @@ ProductDetails* ProductsViewRight::activeView() const {
 }
 
 void ProductsViewRight::loadProduct(std::int32_t id) {
-    platform::SplitView* split = ProductsTabletSkin::SPLIT_VIEW;
-    const QWidget* stage = platform::Stage::instance() ? platform::Stage::instance() : window();
-    if (split && stage->width() < stage->height())
-        split->hideNavigatorPopUp();
+    SplitViewSkin::closePopUpInPortrait(ProductsTabletSkin::SPLIT_VIEW);
     QPointer<ProductsViewRight> self(this);
     GuardedQuery::run(this, Query::getProductSelected(id), [self](const trelix::Value& rows) {
         if (self)

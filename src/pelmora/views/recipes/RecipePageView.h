@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pelmora/views/components/HeadedPage.h"
 #include "platform/Screen.h"
 
 #include <QVariantMap>
@@ -29,20 +30,17 @@ public:
     void onLoadedData(const QVariantList& rows);
 
     QVariantMap recipe() const { return recipe_; }
-    QLabel* recipeName() const { return recipeName_; }
-    QWidget* imageScrollContainer() const { return imageScrollContainer_; }
-    QLabel* htmlImage() const { return htmlImage_; }
-    PageArea* pageArea() const { return pageArea_; }
+    QLabel* recipeName() const { return page_.heading(); }
+    QWidget* imageScrollContainer() const { return page_.imageScrollContainer(); }
+    QLabel* htmlImage() const { return page_.htmlImage(); }
+    PageArea* pageArea() const { return page_.pageArea(); }
 
 protected:
     // Runs queryRecipeSelected for the id; the rows go to onLoadedData while the screen lives.
     void queryRecipe(std::int32_t id);
 
 private:
-    QLabel* recipeName_;
-    QWidget* imageScrollContainer_;
-    QLabel* htmlImage_;
-    PageArea* pageArea_;
+    HeadedPage page_;
     QVariantMap recipe_;
 };
 

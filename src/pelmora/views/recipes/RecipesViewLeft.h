@@ -1,24 +1,19 @@
 #pragma once
 
-#include "pelmora/views/components/LevelListScreen.h"
+#include "pelmora/views/recipes/RecipesList.h"
 
 namespace pelmora {
 
 // A list of the tablet's left pane: categories, recipe types, recipes; a recipe is loaded into the
 // right pane.
-class RecipesViewLeft : public LevelListScreen {
+class RecipesViewLeft : public RecipesList {
     Q_OBJECT
 public:
     explicit RecipesViewLeft(QWidget* parent = nullptr);
 
-    void onFirstLoad(const QVariantList& rows);
-    void onLoadedData(const QVariantList& rows);
-
 protected:
-    void rowChosen(const QVariant& row) override;
-
-private:
-    void loadFirst();
+    RecipesList* newList() const override;
+    void openRecipe(std::int32_t id) override;
 };
 
 } // namespace pelmora

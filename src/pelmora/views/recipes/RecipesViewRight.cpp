@@ -3,7 +3,6 @@
 #include "pelmora/views/components/PaneBackground.h"
 #include "pelmora/views/recipes/RecipesTabletSkin.h"
 #include "platform/SplitView.h"
-#include "platform/Stage.h"
 
 namespace pelmora {
 
@@ -14,10 +13,7 @@ RecipesViewRight::RecipesViewRight(QWidget* parent) : RecipePageView(parent) {
 
 void RecipesViewRight::loadData(std::int32_t id) {
     queryRecipe(id);
-    platform::SplitView* split = RecipesTabletSkin::SPLIT_VIEW;
-    const QWidget* stage = platform::Stage::instance() ? platform::Stage::instance() : window();
-    if (split && stage->width() < stage->height())
-        split->hideNavigatorPopUp();
+    SplitViewSkin::closePopUpInPortrait(RecipesTabletSkin::SPLIT_VIEW);
 }
 
 } // namespace pelmora
