@@ -6,6 +6,7 @@
 # 2. Logic headers (src/pelmora/model and the headers at the top of src/pelmora/views, apart from the
 #    shell and screen bases listed below) include no widget header: neither a Qt Widgets header nor
 #    one of ours that includes one, however indirectly.
+# 4. src/pelmora/model includes nothing from src/pelmora/views: the logic sits below the screens.
 
 cmake_policy(SET CMP0057 NEW)
 
@@ -104,6 +105,15 @@ foreach(section IN LISTS sections)
             list(APPEND problems "${f} (the ${section} section uses no other section's folder): ${line}")
         endforeach()
     endforeach()
+endforeach()
+
+# 4
+file(GLOB_RECURSE model_files "${SRC_DIR}/pelmora/model/*.h" "${SRC_DIR}/pelmora/model/*.cpp")
+foreach(f IN LISTS model_files)
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"pelmora/views/")
+    if(lines)
+        list(APPEND problems "${f} (the logic includes no screen header): ${lines}")
+    endif()
 endforeach()
 
 if(problems)

@@ -1,9 +1,9 @@
 #include "pelmora/model/CalcMail.h"
 
+#include "pelmora/model/CalcSharedState.h"
+#include "pelmora/model/CalcVisitState.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/model/NumberText.h"
-#include "pelmora/views/calc/CalcSharedState.h"
-#include "pelmora/views/calc/CalcVisitState.h"
 
 namespace pelmora {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "pelmora/model/CalcSharedState.h"
+#include "pelmora/model/CalcVisitState.h"
 #include "pelmora/model/MailContent.h"
 #include "pelmora/model/OptionRow.h"
-#include "pelmora/views/calc/CalcSharedState.h"
-#include "pelmora/views/calc/CalcVisitState.h"
 #include "trelix/util/Value.h"
 
 #include <QObject>
