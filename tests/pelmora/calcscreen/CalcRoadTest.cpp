@@ -1,6 +1,8 @@
 #include "CalcScreenFixture.h"
 #include "pelmora/views/calc/Info.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 using namespace pelmora;
@@ -195,3 +197,46 @@ INSTANTIATE_TEST_SUITE_P(Devices, CalcRoad,
                          ::testing::Values(pelmora::test::kPhone, pelmora::test::kTablet,
                                            pelmora::test::kTurnedTablet),
                          deviceName);
+
+namespace {
+class CalcTabletResults : public CalcRoad {
+protected:
+    void settle() {
+        f.shell->scope.loop.advance(100);
+        QCoreApplication::sendPostedEvents();
+    }
+};
+} // namespace
+
+// On a tablet the first results use the page's width, and the infusion panels then appear under
+// them, side by side, without moving them; the fullest state still needs no scrolling.
+TEST_P(CalcTabletResults, TheResultsSpanThePageAndStayPutWhenTheInfusionPanelsAppear) {
+    f.openCalculator();
+    f.patient();
+    f.pocketIdeal25();
+    f.productFromAll();
+    f.click(f.skin()->btnResults());
+    settle();
+    auto* scroller = f.screen->findChild<QScrollArea*>(QStringLiteral("resultScroller"));
+    ASSERT_NE(scroller, nullptr);
+    ResultStep1* results = f.skin()->resultStep1();
+    EXPECT_GT(results->width(), scroller->viewport()->width() * 9 / 10);
+    const QRect before = results->geometry();
+
+    f.click(f.skin()->btnInfusion());
+    settle();
+    EXPECT_EQ(results->geometry(), before);
+    ResultStep2* inputs = f.skin()->resultStep2();
+    ResultStep3* speeds = f.skin()->resultStep3();
+    EXPECT_GT(inputs->y(), before.bottom());
+    EXPECT_EQ(inputs->y(), speeds->y());
+    EXPECT_LT(inputs->geometry().right(), speeds->x());
+
+    f.click(inputs->tabBarInfusion()->tabButton(1));
+    settle();
+    EXPECT_EQ(results->geometry(), before);
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablets, CalcTabletResults,
+                         ::testing::Values(pelmora::test::kTablet, pelmora::test::kTurnedTablet), deviceName);

@@ -85,7 +85,22 @@ void CalcTabletSkin::arrange(Grid& grid) const {
         grid.layout->setColumnStretch(c, 0);
     for (int r = 0; r < 4; ++r)
         grid.layout->setRowStretch(r, 0);
-    if (portrait_) {
+    if (&grid == &results_) {
+        // The results at full width on top, the infusion panels side by side under them: the first
+        // results state uses the whole width, and the infusion panels appear below it without moving
+        // it. The cards keep their own height; the free room goes above the buttons.
+        if (grid.cells[0])
+            grid.layout->addWidget(grid.cells[0], 0, 0, 1, 2);
+        if (grid.cells[1])
+            grid.layout->addWidget(grid.cells[1], 1, 0);
+        if (grid.cells[2])
+            grid.layout->addWidget(grid.cells[2], 1, 1);
+        if (grid.footer)
+            grid.layout->addWidget(grid.footer, 3, 0, 1, 2);
+        grid.layout->setColumnStretch(0, 1);
+        grid.layout->setColumnStretch(1, 1);
+        grid.layout->setRowStretch(2, 1);
+    } else if (portrait_) {
         // Two plus one: the first two side by side, the third under them at full width.
         if (grid.cells[0])
             grid.layout->addWidget(grid.cells[0], 0, 0);

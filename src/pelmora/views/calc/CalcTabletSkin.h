@@ -7,8 +7,9 @@ class QGridLayout;
 namespace pelmora {
 
 // Tablet layout: the three steps side by side on a landscape tablet, the first two side by side
-// with the third under them on a turned one; the result panels follow the same pattern. Nothing
-// scrolls at the tablet's size; a smaller window scrolls instead of cutting.
+// with the third under them on a turned one. The results stand at full width with the two infusion
+// panels side by side under them, in both orientations. Nothing scrolls at the tablet's size; a
+// smaller window scrolls instead of cutting.
 class CalcTabletSkin : public CalcSkin {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "pelmora/views/calc/CalcControls.h"
 #include "pelmora/views/calc/CalcScreen.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -24,8 +25,22 @@ ResultStep1::ResultStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidge
     // The one rich text of the results: the water sentence, made of fixed words and a number.
     water_ = CalcControls::value(QStringLiteral("QuantityWaterLabel"));
     water_->setTextFormat(Qt::RichText);
-    for (QLabel* label : {usedFormula_, netValue_, product_, volume_, proteins_, water_})
-        layout->addWidget(label);
+    if (phone) {
+        for (QLabel* label : {usedFormula_, netValue_, product_, volume_, proteins_, water_})
+            layout->addWidget(label);
+    } else {
+        // The tablet's card spans the page: what was computed on the left, what to offer on the right.
+        auto* columns = new QGridLayout;
+        columns->setContentsMargins(0, 0, 0, 0);
+        columns->setHorizontalSpacing(28);
+        columns->setVerticalSpacing(10);
+        QLabel* const order[] = {usedFormula_, netValue_, product_, volume_, proteins_, water_};
+        for (int i = 0; i < 6; ++i)
+            columns->addWidget(order[i], i % 3, i / 3, Qt::AlignTop);
+        columns->setColumnStretch(0, 1);
+        columns->setColumnStretch(1, 1);
+        layout->addLayout(columns);
+    }
     layout->addStretch(1);
 
     Calc* calc = host_->calc();

@@ -9,7 +9,8 @@ namespace pelmora {
 class CalcScreen;
 
 // Result panel 1: the method, the energy, the product, the daily volume, the protein offer and
-// the water sentence (its number in bold). The tablet layout; ResultStep1Phone for phones.
+// the water sentence (its number in bold). The tablet layout, in two columns across the page;
+// ResultStep1Phone for phones, in one.
 class ResultStep1 : public QWidget {
     Q_OBJECT
 public:
