@@ -150,3 +150,23 @@ TEST(PopCallout, ScrollsByWholeRowsWithRowsAsLargeAsTheForm) {
     QApplication::sendEvent(list->viewport(), &wheel);
     EXPECT_FALSE(topRowCut()) << "after a small wheel turn";
 }
+
+TEST(PopCallout, LongNamesShowWholeInTheirRows) {
+    for (const int count : {3, 12}) {
+        Host host;
+        QVariantList names;
+        for (int i = 0; i < count; ++i)
+            names << QStringLiteral("Curto %1").arg(i);
+        names << QVariantMap{
+            {QStringLiteral("label"), QStringLiteral("Diabetes Mellitus e Hiperglicemia de Estresse")}};
+        host.open(names);
+        platform::ListView* list = host.picker->list();
+        const QFontMetrics metrics(list->font());
+        const int last = list->count() - 1;
+        const int needed = metrics.horizontalAdvance(platform::ItemRenderer::labelOf(names.last())) +
+                           2 * PopCallout::rowPadding;
+        QTRY_VERIFY(list->visualRect(last).width() > 0);
+        EXPECT_GE(list->visualRect(last).width(), needed) << count << " rows";
+        EXPECT_LE(host.picker->geometry().right(), host.screen.width()) << count << " rows";
+    }
+}

@@ -1,8 +1,10 @@
 #include "pelmora/views/popups/PopCallout.h"
 
 #include "pelmora/util/Color.h"
+#include "platform/ItemRenderer.h"
 #include "platform/ListView.h"
 
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QScroller>
 #include <algorithm>
@@ -16,11 +18,12 @@ PopCallout::PopCallout(QWidget* parent) : platform::Callout(parent), list_(new p
     list_->setRowHeight(rowHeight);
     // A handle that can be seen against its groove and the white rows.
     list_->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical { background: %1; width: 10px; margin: 0; }"
+        QStringLiteral("QScrollBar:vertical { background: %1; width: %3px; margin: 0; }"
                        "QScrollBar::handle:vertical { background: %2; border-radius: 5px; min-height: 32px; }"
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-            .arg(Color::css(Color::SCROLL_GROOVE), Color::css(Color::PROMPT_GREY)));
+            .arg(Color::css(Color::SCROLL_GROOVE), Color::css(Color::PROMPT_GREY))
+            .arg(handleWidth));
     // Rows read as large as the form's fields.
     QFont rows = list_->font();
     rows.setPixelSize(rowTextPx);
@@ -53,7 +56,14 @@ PopCallout::PopCallout(QWidget* parent) : platform::Callout(parent), list_(new p
 void PopCallout::setData(const QVariantList& items) {
     list_->setData(items);
     const int rows = std::clamp(static_cast<int>(items.size()), 1, visibleRows);
-    setContentSize(QSize(listWidth, rows * rowHeight + 2));
+    // Wide enough for the longest label with its row padding (and the handle when it scrolls), so
+    // no name is cut; the callout still keeps within the screen.
+    const QFontMetrics metrics(list_->font());
+    int widest = 0;
+    for (const QVariant& item : items)
+        widest = std::max(widest, metrics.horizontalAdvance(platform::ItemRenderer::labelOf(item)));
+    const int handle = items.size() > visibleRows ? handleWidth : 0;
+    setContentSize(QSize(std::max(listWidth, widest + 2 * rowPadding + handle + 2), rows * rowHeight + 2));
 }
 
 void PopCallout::snapToRow() {

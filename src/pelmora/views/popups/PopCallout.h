@@ -24,6 +24,9 @@ public:
     static constexpr int listWidth = 280;
     static constexpr int visibleRows = 7;
     static constexpr int rowTextPx = 16;
+    // The row renderer's space left and right of its label.
+    static constexpr int rowPadding = 16;
+    static constexpr int handleWidth = 10;
 
     explicit PopCallout(QWidget* parent = nullptr);
 
