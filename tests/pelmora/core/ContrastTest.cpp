@@ -1,6 +1,7 @@
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/Color.h"
 #include "pelmora/views/firstEntry/FirstEntryPhoneSkin.h"
+#include "pelmora/views/kvs/QuizGroup.h"
 #include "pelmora/views/popups/PopCallout.h"
 #include "pelmora/views/skins/Background.h"
 #include "platform/ListView.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -52,6 +54,39 @@ TEST(Contrast, KnownPairsGiveTheirRatios) {
     EXPECT_NEAR(Color::contrast(Qt::white, Qt::white), 1.0, 1e-9);
     // The old colour of "Pular cadastro" on the background fill.
     EXPECT_NEAR(Color::contrast(Color::of(Color::DARK_BLUE), Color::of(Color::LIGHT_BLUE)), 3.55, 0.01);
+}
+
+// The named colours that text is drawn in, each on the grounds it is drawn on.
+TEST(Contrast, NamedTextColoursReadOnTheirGrounds) {
+    struct Pair {
+        const char* use;
+        unsigned ink;
+        unsigned ground;
+    };
+    const Pair pairs[] = {
+        {"captions and notes on a card", Color::SECONDARY_TEXT, Color::WHITE},
+        {"answers on a chosen row", Color::TEXT, Color::HIGHLIGHT},
+        {"question number on its badge", Color::BADGE_TEXT, Color::LIGHT_BLUE},
+        {"titles and verdicts on a card", Color::DARK_BLUE, Color::WHITE},
+        {"quiz caption and the read-only age on grey", Color::DARK_BLUE, Color::FILL_GREY},
+        {"attention notice", Color::ATTENTION_TEXT, Color::ATTENTION_FILL},
+    };
+    for (const Pair& p : pairs)
+        EXPECT_GE(Color::contrast(Color::of(p.ink), Color::of(p.ground)), textMinimum) << p.use;
+}
+
+// The question number as drawn: the inside of the round badge, its digits against its fill.
+TEST(Contrast, TheQuestionNumberReadsOnItsBadge) {
+    pelmora::QuizGroup group;
+    group.lblIndex()->setText(QStringLiteral("12"));
+    group.resize(400, 120);
+    group.show();
+    const QImage whole = group.grab().toImage();
+    QLabel* badge = group.lblIndex();
+    const QRect inside = QRect(badge->mapTo(&group, QPoint(0, 0)), badge->size()).adjusted(8, 8, -8, -8);
+    const Ink number = inkOf(whole.copy(inside));
+    EXPECT_EQ(number.ground, Color::of(Color::LIGHT_BLUE));
+    EXPECT_GE(number.ratio(), textMinimum) << qPrintable(number.ink.name());
 }
 
 // Texts of the first-run form as they are drawn: the skip button straight on the light-blue

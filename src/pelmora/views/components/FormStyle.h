@@ -21,6 +21,14 @@ public:
     static QString textField(int fontPx = 16);
     // A dark blue bold title.
     static QString title(int fontPx);
+    // Text of size `fontPx` (bold if asked) in `rgb`.
+    static QString text(unsigned rgb, int fontPx, bool bold = false);
+    // Grey text beside the main text: captions, notes, units.
+    static QString secondaryText(int fontPx, bool bold = false);
+    // Only the size (and weight) of the text, for controls that keep their palette's colours.
+    static QString font(int fontPx, bool bold = false);
+    // A framed notice that asks for action (pale red, dark red text).
+    static QString attentionNotice(int fontPx);
     // A rounded panel filled with `rgb`, for the widget of that object name.
     static QString panel(const QString& objectName, unsigned rgb, int radiusPx);
 };

@@ -1,6 +1,7 @@
 #include "pelmora/views/eat/EATSkin.h"
 
 #include "pelmora/views/EAT.h"
+#include "pelmora/views/components/FormStyle.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,9 +18,7 @@ EATSkin::EATSkin(QWidget* parent) : QuestionnaireSkin(parent), lblAttention_(new
         QStringLiteral("Atenção: com 3 pontos ou mais, o paciente deve ser encaminhado para "
                        "avaliação da deglutição com a equipe médica ou fonoaudiológica."));
     lblAttention_->setAccessibleName(lblAttention_->text());
-    lblAttention_->setStyleSheet(
-        QStringLiteral("background: #FDECEA; color: #A12622; border: 1px solid #D64541; "
-                       "border-radius: 6px; padding: 10px; font-size: 15px;"));
+    lblAttention_->setStyleSheet(FormStyle::attentionNotice(15));
     lblAttention_->hide();
 }
 

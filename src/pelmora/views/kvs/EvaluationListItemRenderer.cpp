@@ -1,5 +1,6 @@
 #include "pelmora/views/kvs/EvaluationListItemRenderer.h"
 
+#include "pelmora/util/Color.h"
 #include "pelmora/views/components/FormStyle.h"
 
 #include <QHBoxLayout>
@@ -22,8 +23,8 @@ EvaluationListItemRenderer::EvaluationListItemRenderer(QWidget* parent)
     for (QLabel* l : {lbl1_, lbl2_, lbl3_})
         l->setTextFormat(Qt::PlainText);
     lbl1_->setStyleSheet(FormStyle::title(16));
-    lbl2_->setStyleSheet(QStringLiteral("color: #666666; font-size: 13px;"));
-    lbl3_->setStyleSheet(QStringLiteral("color: #000000; font-size: 18px; font-weight: bold;"));
+    lbl2_->setStyleSheet(FormStyle::secondaryText(13));
+    lbl3_->setStyleSheet(FormStyle::text(Color::TEXT, 18, true));
     lbl3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 12, 0);
@@ -49,8 +50,8 @@ QSize EvaluationListItemRenderer::sizeHint() const {
 
 void EvaluationListItemRenderer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor(0xDD, 0xDD, 0xDD));
+    painter.fillRect(rect(), Color::of(Color::WHITE));
+    painter.setPen(Color::of(Color::SEPARATOR));
     painter.drawLine(rect().bottomLeft(), rect().bottomRight());
 }
 

@@ -1,6 +1,8 @@
 #include "pelmora/views/kvs/KVSSkin.h"
 
+#include "pelmora/util/Color.h"
 #include "pelmora/views/KVS.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "platform/TextInput.h"
 
 #include <QHBoxLayout>
@@ -12,17 +14,17 @@ namespace pelmora {
 namespace {
 
 // One band of the legend: a colour chip and the band in words, so colour is never the only cue.
-QWidget* band(const QString& colour, const QString& text) {
+QWidget* band(unsigned colour, const QString& text) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     auto* chip = new QLabel;
     chip->setFixedSize(16, 16);
-    chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(colour));
+    chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(Color::css(colour)));
     auto* label = new QLabel(text);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #000000; font-size: 15px;"));
+    label->setStyleSheet(FormStyle::text(Color::TEXT, 15));
     layout->addWidget(chip, 0, Qt::AlignVCenter);
     layout->addWidget(label, 1);
     return row;
@@ -48,13 +50,13 @@ KVSSkin::KVSSkin(QWidget* parent)
     legend->setContentsMargins(0, 4, 0, 4);
     legend->setSpacing(6);
     auto* title = new QLabel(QStringLiteral("Faixas da avaliação total"));
-    title->setStyleSheet(QStringLiteral("color: #666666; font-size: 14px; font-weight: bold;"));
+    title->setStyleSheet(FormStyle::secondaryText(14, true));
     legend->addWidget(title);
     legend->addWidget(
-        band(QStringLiteral("#3FAE49"), QStringLiteral("De 24 a 30 pontos: estado nutricional normal")));
+        band(Color::BAND_NORMAL, QStringLiteral("De 24 a 30 pontos: estado nutricional normal")));
     legend->addWidget(
-        band(QStringLiteral("#F2B705"), QStringLiteral("De 17 a 23,5 pontos: sob risco de desnutrição")));
-    legend->addWidget(band(QStringLiteral("#D64541"), QStringLiteral("Menos de 17 pontos: desnutrido")));
+        band(Color::BAND_AT_RISK, QStringLiteral("De 17 a 23,5 pontos: sob risco de desnutrição")));
+    legend->addWidget(band(Color::BAND_MALNOURISHED, QStringLiteral("Menos de 17 pontos: desnutrido")));
     legendGroup_->hide();
     addEvaluationPart(legendGroup_);
 }

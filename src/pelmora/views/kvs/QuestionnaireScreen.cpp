@@ -2,6 +2,7 @@
 
 #include "pelmora/util/Color.h"
 #include "pelmora/views/Questionnaire.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "platform/FocusRing.h"
 
 #include <QToolButton>
@@ -43,9 +44,7 @@ void QuestionnaireScreen::onStateChanged(const QString& state) {
     back->setToolTip(QStringLiteral("Voltar às perguntas"));
     back->setCursor(Qt::PointingHandCursor);
     back->setAutoRaise(true);
-    back->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 16px; font-weight: bold; "
-                                       "padding: 4px 10px; }")
-                            .arg(Color::css(Color::DARK_BLUE)) +
+    back->setStyleSheet(QStringLiteral("QToolButton { %1 padding: 4px 10px; }").arg(FormStyle::title(16)) +
                         platform::FocusRing::rule(QStringLiteral("QToolButton")));
     Questionnaire* q = questionnaire_;
     connect(back, &QToolButton::clicked, q, [q] { q->setState(Questionnaire::QUIZ); });

@@ -49,7 +49,7 @@ QWidget* card(const QString& name) {
     auto* w = new QWidget;
     w->setObjectName(name);
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(FormStyle::panel(name, 0xFFFFFF, 10));
+    w->setStyleSheet(FormStyle::panel(name, Color::WHITE, 10));
     return w;
 }
 
@@ -122,7 +122,7 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
         row->setObjectName(QStringLiteral("sex") + caption);
         row->setAccessibleName(caption == Questionnaire::MASC ? QStringLiteral("Masculino")
                                                               : QStringLiteral("Feminino"));
-        row->setStyleSheet(QStringLiteral("font-size: 16px;"));
+        row->setStyleSheet(FormStyle::font(16));
         sexGroup_->addChoice(row, caption);
         sexRow->addWidget(row);
     }
@@ -131,7 +131,7 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
 
     lblCaption_->setObjectName(QStringLiteral("lblCaption"));
     lblCaption_->setWordWrap(true);
-    lblCaption_->setStyleSheet(QStringLiteral("color: #045090; font-size: 16px;"));
+    lblCaption_->setStyleSheet(FormStyle::text(Color::DARK_BLUE, 16));
     heading_->setObjectName(QStringLiteral("heading"));
     dataGroup_->setObjectName(QStringLiteral("dataGroup"));
     dataGroup_->setAccessibleName(QStringLiteral("Perguntas"));
@@ -159,8 +159,7 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
     evaluationList_->setFocusPolicy(Qt::NoFocus);
     lblPatientState_->setObjectName(QStringLiteral("lblPatientState"));
     lblPatientState_->setWordWrap(true);
-    lblPatientState_->setStyleSheet(QStringLiteral("color: #045090; font-size: 20px; font-weight: bold; "
-                                                   "padding: 8px 0;"));
+    lblPatientState_->setStyleSheet(FormStyle::title(20) + QStringLiteral(" padding: 8px 0;"));
     evaluationLayout_->setContentsMargins(16, 16, 16, 16);
     evaluationLayout_->setSpacing(12);
     evaluationLayout_->addWidget(title);
@@ -205,7 +204,7 @@ QWidget* QuestionnaireSkin::captioned(const QString& caption, QWidget* field) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     auto* label = new QLabel(caption);
-    label->setStyleSheet(QStringLiteral("color: #666666; font-size: 14px;"));
+    label->setStyleSheet(FormStyle::secondaryText(14));
     label->setBuddy(field);
     column->addWidget(label);
     column->addWidget(field);
@@ -220,7 +219,7 @@ QWidget* QuestionnaireSkin::dateFields() {
     row->setSpacing(6);
     const auto slash = [] {
         auto* l = new QLabel(QStringLiteral("/"));
-        l->setStyleSheet(QStringLiteral("color: #666666; font-size: 18px;"));
+        l->setStyleSheet(FormStyle::secondaryText(18));
         return l;
     };
     bdDay_->setMinimumWidth(56);

@@ -1,5 +1,6 @@
 #include "pelmora/views/kvs/QuizGroup.h"
 
+#include "pelmora/util/Color.h"
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/kvs/QuizItemRenderer.h"
 #include "platform/ChoiceGroup.h"
@@ -16,12 +17,14 @@ QuizGroup::QuizGroup(QWidget* parent)
       answersLayout_(new QVBoxLayout(answers_)) {
     setObjectName(QStringLiteral("QuizGroup"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(FormStyle::panel(objectName(), 0xFFFFFF, 10));
+    setStyleSheet(FormStyle::panel(objectName(), Color::WHITE, 10));
     lblIndex_->setObjectName(QStringLiteral("lblIndex"));
     lblIndex_->setAlignment(Qt::AlignCenter);
     lblIndex_->setFixedSize(36, 36);
-    lblIndex_->setStyleSheet(QStringLiteral("background: #00B9E5; color: #FFFFFF; border-radius: 18px; "
-                                            "font-size: 17px; font-weight: bold;"));
+    // Dark digits on the light-blue badge: white ones would read at little more than 2:1.
+    lblIndex_->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 18px; ").arg(Color::css(Color::LIGHT_BLUE)) +
+        FormStyle::text(Color::BADGE_TEXT, 17, true));
     question_->setObjectName(QStringLiteral("question"));
     question_->setWordWrap(true);
     question_->setTextFormat(Qt::PlainText);

@@ -1,5 +1,7 @@
 #include "pelmora/views/kvs/QuizItemRenderer.h"
 
+#include "pelmora/util/Color.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "platform/ChoiceRow.h"
 #include "platform/FocusRing.h"
 
@@ -33,8 +35,8 @@ void QuizItemRenderer::setData(const QuizOption& option, int index) {
     index_ = index;
     label_->setText(option.label());
     const bool information = option.isInformation();
-    label_->setStyleSheet(information ? QStringLiteral("color: #666666; font-style: italic; font-size: 15px;")
-                                      : QStringLiteral("color: #000000; font-size: 16px;"));
+    label_->setStyleSheet(information ? FormStyle::secondaryText(15) + QStringLiteral(" font-style: italic;")
+                                      : FormStyle::text(Color::TEXT, 16));
     choice_->setVisible(!information);
     choice_->setAccessibleName(option.label());
     const AnswerGroup* group = option.group.get();
@@ -59,8 +61,8 @@ bool QuizItemRenderer::eventFilter(QObject* watched, QEvent* event) {
 void QuizItemRenderer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!isInformation() && choice_->isChecked())
-        painter.fillRect(rect(), QColor(0xE5, 0xF7, 0xFC));
-    painter.setPen(QColor(0xDD, 0xDD, 0xDD));
+        painter.fillRect(rect(), Color::of(Color::HIGHLIGHT));
+    painter.setPen(Color::of(Color::SEPARATOR));
     painter.drawLine(rect().bottomLeft(), rect().bottomRight());
     if (!isInformation() && platform::FocusRing::shows(choice_))
         platform::FocusRing::paint(painter, rect());
