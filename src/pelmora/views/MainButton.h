@@ -24,22 +24,19 @@ public:
     // Whether the down picture has been made.
     bool hasDownPicture() const { return !downSource_; }
     bool showsDown() const { return isDown(); }
-    // True while the keyboard focus ring is drawn.
-    bool showsFocusRing() const { return keyboardFocus_ && hasFocus() && !isDown(); }
+    // True while the platform's focus ring is drawn: focused by a keyboard user, and not pressed.
+    bool showsFocusRing() const;
 
     QSize sizeHint() const override { return up_.size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPixmap up_;
     mutable QPixmap down_;
     mutable PictureSource downSource_;
     std::function<void()> action_;
-    bool keyboardFocus_ = false;
 };
 
 } // namespace pelmora

@@ -1,5 +1,7 @@
 #include "pelmora/views/MainButton.h"
 
+#include "platform/FocusRing.h"
+
 #include <QApplication>
 #include <QPixmap>
 #include <QPushButton>
@@ -48,6 +50,9 @@ TEST(MainButton, FocusPassedOnByATappedControlThatGoesAwayShowsNoRing) {
     QTest::keyClick(w.first, Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.second->hasFocus(); }));
     EXPECT_TRUE(w.second->showsFocusRing());
+    // The ring is the platform's one, at the button's edge.
+    const QPoint edge(1, w.second->height() / 2);
+    EXPECT_EQ(w.second->grab().toImage().pixelColor(edge), platform::FocusRing::color());
     QTest::mousePress(w.second, Qt::LeftButton);
     EXPECT_FALSE(w.second->showsFocusRing());
     QTest::mouseRelease(w.second, Qt::LeftButton);
