@@ -8,6 +8,7 @@
 #include "pelmora/model/Collections.h"
 #include "pelmora/model/Query.h"
 #include "pelmora/util/AppPaths.h"
+#include "pelmora/util/FontWarmer.h"
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/views/MainNavi.h"
@@ -80,6 +81,7 @@ Pelmora::~Pelmora() {
         running() = nullptr;
     // The copy's thread is stopped before the stage goes.
     provisioner_.reset();
+    fontWarmer_.reset();
     delete stage_;
 }
 
@@ -122,6 +124,9 @@ void Pelmora::preinitialize() {
     provisioner_->start([] { initDB(); });
 
     HAS_FIRST_ENTRY = QFile::exists(markerPath());
+    // The welcome page that follows draws text, the menu only pictures.
+    if (!HAS_FIRST_ENTRY)
+        fontWarmer_ = std::make_unique<FontWarmer>();
 }
 
 void Pelmora::initialize() {

@@ -18,6 +18,7 @@ namespace pelmora {
 class BackgroundSkin;
 class ContentProvisioner;
 class DatabaseHandle;
+class FontWarmer;
 class QueryRunner;
 
 // The application: the stage with its shell, and the start-up in three stages of the life cycle
@@ -57,6 +58,8 @@ public:
     BackgroundSkin* skin() const { return skin_; }
     platform::ApplicationLifecycle* lifecycle() const { return lifecycle_; }
     ContentProvisioner* provisioner() const { return provisioner_.get(); }
+    // Whether this start reads the font list ahead on a thread (a first-run user's start).
+    bool warmsFonts() const { return fontWarmer_ != nullptr; }
 
     void setStyleName(const QString& styleName) override;
 
@@ -73,6 +76,7 @@ private:
     BackgroundSkin* skin_ = nullptr;
     platform::ApplicationLifecycle* lifecycle_ = nullptr;
     std::unique_ptr<ContentProvisioner> provisioner_;
+    std::unique_ptr<FontWarmer> fontWarmer_;
     // True while the application-complete stage closes a first-run user's menu.
     bool completing_ = false;
 };

@@ -1,6 +1,5 @@
 #include "ContentFiles.h"
 #include "FakeQueryRunner.h"
-#include "support/ManualLoopScope.h"
 #include "pelmora/Pelmora.h"
 #include "pelmora/control/ContentProvisioner.h"
 #include "pelmora/control/DatabaseHandle.h"
@@ -15,6 +14,7 @@
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
 #include "platform/StyleName.h"
+#include "support/ManualLoopScope.h"
 #include "support/RecordingNotification.h"
 
 #include <QDir>
@@ -113,6 +113,7 @@ TEST(Startup, FourPathsThroughProvisioning) {
         s.start();
         // The marker is read during pre-initialisation, before the copy completes.
         EXPECT_EQ(Pelmora::HAS_FIRST_ENTRY, c.marker);
+        EXPECT_EQ(s.app->warmsFonts(), !c.marker) << "only the welcome page's start reads the fonts ahead";
         // initDB while the copy runs leaves the opening to the copy's completion.
         Pelmora::initDB();
         EXPECT_EQ(s.openedContents.size(), c.expectCopy ? 0u : 1u);

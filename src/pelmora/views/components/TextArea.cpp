@@ -26,15 +26,27 @@ TextArea::TextArea(QWidget* parent) : QTextBrowser(parent) {
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { updateGeometry(); });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        fitted_.reset();
+        updateGeometry();
+    });
 }
 
 int TextArea::heightForWidth(int width) const {
-    QTextDocument* doc = document()->clone();
-    doc->setTextWidth(std::max(1, width));
-    const int h = static_cast<int>(std::ceil(doc->size().height()));
+    // A layout asks for the same width many times while it settles; each answer lays the whole
+    // text out again, so the last one is kept until the text, its font or its margin changes.
+    QTextDocument* shown = document();
+    const Fitted key{std::max(1, width), shown->revision(), shown->documentMargin(), shown->defaultFont(), 0};
+    if (fitted_ && fitted_->width == key.width && fitted_->revision == key.revision &&
+        fitted_->margin == key.margin && fitted_->font == key.font)
+        return fitted_->height;
+    QTextDocument* doc = shown->clone();
+    doc->setTextWidth(key.width);
+    const int h = static_cast<int>(std::ceil(doc->size().height())) + 2;
     delete doc;
-    return h + 2;
+    fitted_ = key;
+    fitted_->height = h;
+    return h;
 }
 
 QSize TextArea::sizeHint() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QTextBrowser>
+#include <optional>
 
 namespace pelmora {
 
@@ -18,6 +20,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The height last computed for a width, and what it depended on.
+    struct Fitted {
+        int width;
+        int revision;
+        qreal margin;
+        QFont font;
+        int height;
+    };
+    mutable std::optional<Fitted> fitted_;
 };
 
 } // namespace pelmora
