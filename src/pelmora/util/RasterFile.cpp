@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cstddef>
 #include <cstdint>
+#include <sys/mman.h>
 
 namespace pelmora {
 
@@ -18,6 +20,17 @@ struct Header {
     std::uint32_t reserved = 0;
 };
 static_assert(sizeof(Header) == 16);
+
+// A mapped file that an image reads its rows from, unmapped when the image lets go of it.
+struct Mapping {
+    void* address;
+    std::size_t length;
+    static void release(void* info) {
+        auto* mapping = static_cast<Mapping*>(info);
+        munmap(mapping->address, mapping->length);
+        delete mapping;
+    }
+};
 
 bool readHeader(QFile& file, Header& header) {
     if (!file.open(QIODevice::ReadOnly))
@@ -53,15 +66,20 @@ QImage RasterFile::read(const QString& path) {
     Header header;
     if (!readHeader(file, header))
         return {};
-    QImage picture(static_cast<int>(header.width), static_cast<int>(header.height),
-                   QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull())
+    // The rows are mapped, not copied: the picture's pages come straight from the file when first
+    // drawn. ARGB32 rows are whole words, so the file's rows lie end to end as an image wants them.
+    const std::size_t length = sizeof header + std::size_t{header.width} * header.height * 4;
+    void* mapped = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, file.handle(), 0);
+    if (mapped == MAP_FAILED)
         return {};
-    // ARGB32 rows are whole words, so the image's rows lie end to end like the file's.
-    const qint64 bytes = qint64{header.width} * header.height * 4;
-    if (picture.bytesPerLine() != qsizetype{picture.width()} * 4 ||
-        file.read(reinterpret_cast<char*>(picture.bits()), bytes) != bytes)
+    auto* mapping = new Mapping{mapped, length};
+    QImage picture(static_cast<const uchar*>(mapped) + sizeof header, static_cast<int>(header.width),
+                   static_cast<int>(header.height), qsizetype{header.width} * 4,
+                   QImage::Format_ARGB32_Premultiplied, &Mapping::release, mapping);
+    if (picture.isNull()) {
+        Mapping::release(mapping);
         return {};
+    }
     return picture;
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -50,6 +51,31 @@ TEST(Pictures, ASizeTheBuildDidNotDrawIsDrawnFromTheSourceAtThatSize) {
               PictureRenderer::render(Images::sourcePath(QStringLiteral("Banner")), odd));
     EXPECT_EQ(Images::naturalSize(QStringLiteral("Banner")), QSize(1280, 120));
     EXPECT_EQ(Images::get(QStringLiteral("Banner"), QSize(800, 120)).size(), QSize(800, 120));
+}
+
+TEST(Pictures, APictureReadFromARasterFileKeepsItsPixelsWhenTheFileIsReplacedOrGone) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.argb"));
+    QImage first(9, 4, QImage::Format_ARGB32_Premultiplied);
+    first.fill(qRgba(10, 20, 30, 40));
+    ASSERT_TRUE(RasterFile::write(path, first));
+    const QImage read = RasterFile::read(path);
+    const QPixmap shown = QPixmap::fromImage(RasterFile::read(path));
+
+    QImage second(9, 4, QImage::Format_ARGB32_Premultiplied);
+    second.fill(qRgba(200, 100, 50, 255));
+    ASSERT_TRUE(RasterFile::write(path, second)); // written beside, then renamed over it
+    EXPECT_EQ(read, first);
+    EXPECT_EQ(RasterFile::read(path), second);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(read, first);
+    EXPECT_EQ(shown.toImage(), first);
+
+    // A copy that is painted on leaves the picture read as it was.
+    QImage painted = read;
+    painted.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    EXPECT_EQ(read, first);
+    EXPECT_NE(painted, first);
 }
 
 TEST(Pictures, ARasterFileThatIsCutShortOrOfAnotherKindReadsAsNothing) {
