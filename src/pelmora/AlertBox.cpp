@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QWindow>
 #include <algorithm>
 
@@ -44,16 +45,27 @@ void AlertBox::showEvent(QShowEvent* event) {
     fitToWindow();
 }
 
+void AlertBox::changeEvent(QEvent* event) {
+    // The message box sizes itself again on a change of style or font (the window's style sheet
+    // reaching it), back to one line; fit it once more when its text has taken the new style.
+    QMessageBox::changeEvent(event);
+    if (isVisible() && !fitting_)
+        QMetaObject::invokeMethod(
+            this, [this] { fitToWindow(); }, Qt::QueuedConnection);
+}
+
 void AlertBox::fitToWindow() {
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner)
         return;
     const int limit = owner->width() - 2 * sideMargin;
-    if (limit <= 0 || width() <= limit)
-        return;
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label)
+    if (!label || limit <= 0)
         return;
+    const bool cut = !label->wordWrap() && label->sizeHint().width() > label->width();
+    if (width() <= limit && !cut)
+        return;
+    const QScopedValueRollback guard(fitting_, true);
     // What the box needs around its text stays; the text gets the rest of the window's width.
     const int around = width() - label->width();
     const int textWidth = std::max(40, limit - around);

@@ -17,10 +17,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fitToWindow();
     void keepFocus();
+
+    bool fitting_ = false;
 };
 
 } // namespace pelmora

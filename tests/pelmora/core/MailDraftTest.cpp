@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -325,5 +326,41 @@ TEST(DesktopNotificationBackend, AnAlertStaysWithinItsWindowAndKeepsTheKeys) {
     QTRY_VERIFY(QApplication::activeWindow() == box);
     QPointer<QMessageBox> guard(box);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull());
+}
+
+// A sentence a little wider than a phone's window wraps inside it with all of its text in view, also
+// after the window's style sheet reaches the box, on which the box sizes itself again.
+TEST(DesktopNotificationBackend, AOneLineAlertWiderThanAPhoneWindowWrapsWithinIt) {
+    QWidget window;
+    window.resize(300, 600);
+    window.show();
+    window.activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == &window);
+
+    const QString message = QStringLiteral("Selecione uma opção para calcular a NET pela fórmula.");
+    DesktopNotificationBackend().alert(QStringLiteral("Atenção"), message);
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+    QTRY_VERIFY(box->isVisible());
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    QTRY_VERIFY(label->isVisible());
+    for (const char* when : {"when it opens", "after the style sheet"}) {
+        if (QString::fromLatin1(when) != QStringLiteral("when it opens"))
+            window.setStyleSheet(QStringLiteral("QLabel { color: #102030; }"));
+        // Its whole text shows: within the box, on as many lines as it needs at its width.
+        const auto whole = [&] {
+            const QRect text = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
+            return box->width() <= window.width() && box->rect().contains(text) &&
+                   (label->wordWrap() || label->sizeHint().width() <= label->width()) &&
+                   label->height() >= label->heightForWidth(label->width());
+        };
+        QApplication::processEvents();
+        SCOPED_TRACE(when);
+        QTRY_VERIFY(whole());
+    }
+    QPointer<QMessageBox> guard(box);
+    QTest::keyClick(box, Qt::Key_Escape);
     QTRY_VERIFY(guard.isNull());
 }
