@@ -8,6 +8,8 @@
 
 #undef QTRY_VERIFY_WITH_TIMEOUT
 #undef QTRY_VERIFY
+#undef QTRY_VERIFY2_WITH_TIMEOUT
+#undef QTRY_VERIFY2
 #undef QTRY_COMPARE_WITH_TIMEOUT
 #undef QTRY_COMPARE
 
@@ -15,6 +17,10 @@
     ASSERT_TRUE(QTest::qWaitFor([&]() { return static_cast<bool>(expr); }, timeout))                         \
         << "still false after " << (timeout) << " ms: " #expr
 #define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, 5000)
+#define QTRY_VERIFY2_WITH_TIMEOUT(expr, message, timeout)                                                    \
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return static_cast<bool>(expr); }, timeout))                         \
+        << "still false after " << (timeout) << " ms: " #expr << ": " << (message)
+#define QTRY_VERIFY2(expr, message) QTRY_VERIFY2_WITH_TIMEOUT(expr, message, 5000)
 #define QTRY_COMPARE_WITH_TIMEOUT(actual, expected, timeout)                                                 \
     do {                                                                                                     \
         (void)QTest::qWaitFor([&]() { return (actual) == (expected); }, timeout);                            \
