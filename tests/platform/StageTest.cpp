@@ -1,7 +1,7 @@
 #include "platform/Stage.h"
 
-#include "ManualLoopScope.h"
 #include "platform/QtPrinters.h"
+#include "support/ManualLoopScope.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "pelmora/control/DatabaseHandle.h"
-#include "pelmora/core/ShellFixture.h"
 #include "pelmora/model/Collections.h"
 #include "pelmora/model/Query.h"
 #include "pelmora/util/DeviceClock.h"
@@ -26,6 +25,7 @@
 #include "platform/TabBar.h"
 #include "platform/TextInput.h"
 #include "support/RecordingNotification.h"
+#include "support/ShellFixture.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "pelmora/views/skins/ActionbarSkin.h"
 
-#include "ShellFixture.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/Color.h"
 #include "pelmora/util/MobileUtil.h"
@@ -8,6 +7,7 @@
 #include "pelmora/views/SectionFactory.h"
 #include "pelmora/views/SectionScreen.h"
 #include "platform/ActionBar.h"
+#include "support/ShellFixture.h"
 
 #include <QApplication>
 #include <QImage>

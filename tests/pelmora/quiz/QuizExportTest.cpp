@@ -2,7 +2,6 @@
 // a tablet (also turned): the document holds what the mail of the same moment holds, and the
 // evaluation stays as it was.
 #include "QuizFixture.h"
-#include "pelmora/core/ShellFixture.h"
 #include "pelmora/views/EAT.h"
 #include "pelmora/views/KVS.h"
 #include "pelmora/views/MainButton.h"
@@ -13,6 +12,7 @@
 #include "platform/PanelStates.h"
 #include "platform/TextInput.h"
 #include "support/ExportScope.h"
+#include "support/ShellFixture.h"
 
 #include <QAbstractButton>
 #include <QDir>

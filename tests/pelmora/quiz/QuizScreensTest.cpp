@@ -2,7 +2,6 @@
 // tablet (also turned): a full KVS through both steps and an EAT-10, each mailed. Each state is also saved as
 // a picture under build/screenshots/quiz.
 #include "QuizFixture.h"
-#include "pelmora/core/ShellFixture.h"
 #include "pelmora/model/EATQuestions.h"
 #include "pelmora/views/EAT.h"
 #include "pelmora/views/KVS.h"
@@ -22,6 +21,7 @@
 #include "platform/ListView.h"
 #include "platform/PanelStates.h"
 #include "platform/TextInput.h"
+#include "support/ShellFixture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,0 @@
-#pragma once
-// Moved to the shared test support.
-#include "support/ManualLoopScope.h"
