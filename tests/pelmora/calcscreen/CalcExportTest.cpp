@@ -12,6 +12,8 @@ using pelmora::test::CalcScreenFixture;
 using pelmora::test::Device;
 using pelmora::test::ExportScope;
 
+using pelmora::test::deviceName;
+
 namespace {
 
 class CalcExport : public ::testing::TestWithParam<Device> {
@@ -38,12 +40,6 @@ protected:
     CalcScreenFixture f;
     ExportScope exports;
 };
-
-std::string deviceName(const ::testing::TestParamInfo<Device>& info) {
-    std::string name = info.param.name;
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name;
-}
 
 } // namespace
 

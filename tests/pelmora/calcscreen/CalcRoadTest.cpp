@@ -9,6 +9,8 @@ using namespace pelmora;
 using pelmora::test::CalcScreenFixture;
 using pelmora::test::Device;
 
+using pelmora::test::deviceName;
+
 namespace {
 
 class CalcRoad : public ::testing::TestWithParam<Device> {
@@ -19,12 +21,6 @@ protected:
     }
     CalcScreenFixture f;
 };
-
-std::string deviceName(const ::testing::TestParamInfo<Device>& info) {
-    std::string name = info.param.name;
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name;
-}
 
 } // namespace
 

@@ -34,9 +34,11 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolButton>
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace pelmora::test {
 
@@ -92,6 +94,13 @@ struct Device {
 inline const Device kPhone{"phone", QSize(480, 800), 240.0};
 inline const Device kTablet{"tablet", QSize(1280, 800), 160.0};
 inline const Device kTurnedTablet{"tablet-turned", QSize(800, 1280), 160.0};
+
+// A device's name as a test-name part (GoogleTest allows no '-').
+inline std::string deviceName(const ::testing::TestParamInfo<Device>& info) {
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
 
 // The application's shell on an emulated device with the calculator one tap away: lists built,
 // the calculator's state fresh, the database answered by hand, alerts and mails recorded, and the

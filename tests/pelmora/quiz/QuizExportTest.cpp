@@ -1,7 +1,7 @@
 // Both questionnaires' evaluations saved as a PDF and printed from their buttons, on a phone and
 // a tablet (also turned): the document holds what the mail of the same moment holds, and the
 // evaluation stays as it was.
-#include "QuizFixture.h"
+#include "QuizScreenFixture.h"
 #include "pelmora/views/EAT.h"
 #include "pelmora/views/KVS.h"
 #include "pelmora/views/MainButton.h"
@@ -24,28 +24,17 @@
 #include <algorithm>
 
 using namespace pelmora;
+using pelmora::test::Device;
 using pelmora::test::ExportScope;
-using pelmora::test::QuizFixture;
+using pelmora::test::kDevices;
+using pelmora::test::QuizScreenFixture;
 using pelmora::test::ShellFixture;
 using Section = SectionFactory::Section;
 
 namespace {
 
-struct Device {
-    const char* name;
-    QSize pixels;
-    double dpi;
-};
-const Device kDevices[] = {
-    {"phone", {480, 800}, 240.0}, {"tablet", {1280, 800}, 160.0}, {"tablet-portrait", {800, 1280}, 160.0}};
-
-class QuizExport : public QuizFixture {
+class QuizExport : public QuizScreenFixture {
 protected:
-    template <class ScreenType> ScreenType* open(ShellFixture& shell, Section section) {
-        QTest::mouseClick(shell.menu()->button(section), Qt::LeftButton);
-        shell.frames(40);
-        return qobject_cast<ScreenType*>(shell.navigator()->activeScreen());
-    }
     static void settle(ShellFixture& shell) {
         shell.frames(QuestionnaireSkin::fadeFrames + 2);
         for (int i = 0; i < 3; ++i)

@@ -1,7 +1,7 @@
 // The questionnaire screens on real widgets in the application's shell, on a phone and on a
 // tablet (also turned): a full KVS through both steps and an EAT-10, each mailed. Each state is also saved as
 // a picture under build/screenshots/quiz.
-#include "QuizFixture.h"
+#include "QuizScreenFixture.h"
 #include "pelmora/model/EATQuestions.h"
 #include "pelmora/views/EAT.h"
 #include "pelmora/views/KVS.h"
@@ -33,30 +33,16 @@
 
 using namespace pelmora;
 using namespace Qt::StringLiterals;
-using pelmora::test::QuizFixture;
+using pelmora::test::Device;
+using pelmora::test::kDevices;
+using pelmora::test::QuizScreenFixture;
 using pelmora::test::ShellFixture;
 using Section = SectionFactory::Section;
 
 namespace {
 
-struct Device {
-    const char* name;
-    QSize pixels;
-    double dpi;
-};
-// A phone, a tablet and the same tablet turned.
-const Device kDevices[] = {
-    {"phone", {480, 800}, 240.0}, {"tablet", {1280, 800}, 160.0}, {"tablet-portrait", {800, 1280}, 160.0}};
-
-class QuizScreens : public QuizFixture {
+class QuizScreens : public QuizScreenFixture {
 protected:
-    // Opens a section from the main menu and lets the panel slide away.
-    template <class ScreenType> ScreenType* open(ShellFixture& shell, Section section) {
-        QTest::mouseClick(shell.menu()->button(section), Qt::LeftButton);
-        shell.frames(40);
-        return qobject_cast<ScreenType*>(shell.navigator()->activeScreen());
-    }
-
     // Lets a fade between states end.
     static void settle(ShellFixture& shell, QuestionnaireSkin* skin) {
         shell.frames(QuestionnaireSkin::fadeFrames + 2);
