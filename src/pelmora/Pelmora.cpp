@@ -41,14 +41,17 @@ Pelmora*& running() {
     return app;
 }
 
-std::shared_ptr<QueryRunner> openWithLayer(const QString& path) {
+std::shared_ptr<QueryRunner> openWithLayer(const QString& path, bool justChecked) {
     // The layer reports a file it cannot open only in its diagnostic block and would make a missing
-    // file anew, empty: the file is checked first, so that such a start says so.
-    const auto verdict =
-        trelix::SQLiteFileCheck::check(QFile::encodeName(path).toStdString(), Query::contentTables());
-    if (!verdict) {
-        qCWarning(lcStartup) << "the content database could not be opened:" << verdict.problem.c_str();
-        return nullptr;
+    // file anew, empty: the file is checked first, so that such a start says so. The provisioner's
+    // check of the same file just before its readiness is not repeated.
+    if (!justChecked) {
+        const auto verdict =
+            trelix::SQLiteFileCheck::check(QFile::encodeName(path).toStdString(), Query::contentTables());
+        if (!verdict) {
+            qCWarning(lcStartup) << "the content database could not be opened:" << verdict.problem.c_str();
+            return nullptr;
+        }
     }
     try {
         return std::make_shared<SQLiteQueryRunner>(path.toStdString());
@@ -121,7 +124,8 @@ void Pelmora::preinitialize() {
         else
             completion();
     });
-    provisioner_->start([] { initDB(); });
+    // Ready means the working copy has just passed the provisioner's check.
+    provisioner_->start([] { openWorkingCopy(true); });
 
     HAS_FIRST_ENTRY = QFile::exists(markerPath());
     // The welcome page that follows draws text, the menu only pictures.
@@ -161,6 +165,10 @@ void Pelmora::setStyleName(const QString& styleName) {
 }
 
 void Pelmora::initDB() {
+    openWorkingCopy(false);
+}
+
+void Pelmora::openWorkingCopy(bool justChecked) {
     DatabaseHandle& handle = DatabaseHandle::shared();
     if (handle.isOpen())
         return;
@@ -176,7 +184,7 @@ void Pelmora::initDB() {
     }
     TimerUtil::start(QStringLiteral("init db"));
     const QString path = workingCopyPath();
-    std::shared_ptr<QueryRunner> runner = opener() ? opener()(path) : openWithLayer(path);
+    std::shared_ptr<QueryRunner> runner = opener() ? opener()(path) : openWithLayer(path, justChecked);
     if (!runner) {
         Alert::show(ContentProvisioner::failureTitle(), ContentProvisioner::failureMessage());
         return;

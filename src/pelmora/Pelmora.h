@@ -71,6 +71,8 @@ private:
     void preinitialize();
     void initialize();
     void applicationComplete();
+    // Opens the working copy; `justChecked` when the provisioner has checked the file moments ago.
+    static void openWorkingCopy(bool justChecked);
 
     platform::Stage* stage_ = nullptr;
     BackgroundSkin* skin_ = nullptr;
