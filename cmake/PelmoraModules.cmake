@@ -31,12 +31,15 @@ function(pelmora_sources out dir)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# pelmora_library(<name> <dir> LIBS <deps...>): a static library of the folder, or an interface
-# target while the folder has no sources yet.
+# pelmora_library(<name> <dir> LIBS <deps...> [EXCLUDE <regex>...]): a static library of the folder,
+# or an interface target while the folder has no sources yet.
 function(pelmora_library name dir)
     cmake_parse_arguments(ARG "QT" "" "LIBS;EXCLUDE" ${ARGN})
     pelmora_sources(srcs "${dir}" EXCLUDE ${ARG_EXCLUDE})
     file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS "${dir}/*.h")
+    foreach(ex IN LISTS ARG_EXCLUDE)
+        list(FILTER hdrs EXCLUDE REGEX "${ex}$")
+    endforeach()
     if(srcs)
         add_library(${name} STATIC ${srcs} ${hdrs})
         target_link_libraries(${name} PUBLIC ${ARG_LIBS})

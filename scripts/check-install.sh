@@ -22,7 +22,7 @@ prefix="$work/dest/usr"
 stray="$(find "$prefix" \( -name CMakeFiles -o -name cmake_install.cmake -o -name CTestTestfile.cmake \
     -o -name Makefile -o -name '*.ninja' \) -print)"
 [ -z "$stray" ] || fail "build files installed: $stray"
-for f in bin/pelmora share/pelmora/assets/vrk.sqlite share/applications/$app_id.desktop \
+for f in bin/pelmora lib/pelmora/libplatform_network.so share/pelmora/assets/vrk.sqlite share/applications/$app_id.desktop \
     share/metainfo/$app_id.metainfo.xml share/icons/hicolor/scalable/apps/$app_id.svg; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
@@ -54,7 +54,7 @@ rm -f "$build"/pelmora_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/pelmora_*.deb)"
 depends="$(dpkg-deb --field "$deb" Depends)"
-for lib in libqt6widgets6 libqt6svg6 libsqlite3-0; do
+for lib in libqt6widgets6 libqt6svg6 libqt6network6 libsqlite3-0; do
     grep -q "$lib" <<<"$depends" || fail "$deb does not depend on $lib: $depends"
 done
 contents="$(dpkg-deb --contents "$deb")"

@@ -34,6 +34,13 @@ QString AppPaths::appDirFor(const QString& executableDir) {
     return installed;
 }
 
+QStringList AppPaths::moduleFolders() {
+    const QString installed = QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath())
+            .absoluteFilePath(QStringLiteral("../") + QString::fromUtf8(BuildConfig::moduleDir)));
+    return {installed, QString::fromUtf8(BuildConfig::buildModuleDir)};
+}
+
 QString AppPaths::storageDir() {
     QString dir = storageOverride();
     if (dir.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace pelmora {
 
@@ -20,6 +21,10 @@ public:
     // The default application directory of a program in executableDir: ../share/pelmora when that
     // holds assets/ (an installed program), else the build tree's.
     static QString appDirFor(const QString& executableDir);
+
+    // Folders to load run-time modules from, in order: the installed program's (../lib/pelmora beside
+    // its bin/), then the build tree's. Both follow from the executable's place, never from input.
+    static QStringList moduleFolders();
 
     // Full native path of a file in the storage directory.
     static QString storageFile(const QString& name);

@@ -2,16 +2,14 @@
 
 #include "pelmora/BuildConfig.h"
 #include "pelmora/Pelmora.h"
+#include "pelmora/util/AppPaths.h"
 #include "pelmora/views/popups/Alert.h"
+#include "platform/HttpClients.h"
 #include "trelix/util/StringUtil.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMetaEnum>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 #include <string>
 
@@ -43,21 +41,15 @@ bool blank(const QString& text) {
 
 } // namespace
 
-FirstEntry::FirstEntry(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {}
+FirstEntry::FirstEntry(QObject* parent) : QObject(parent) {}
 
 FirstEntry::~FirstEntry() {
     dropReply();
 }
 
 void FirstEntry::dropReply() {
-    QNetworkReply* reply = reply_;
-    reply_ = nullptr;
-    if (!reply)
-        return;
-    // Disconnected first: the abort's own finished signal must not count as a failure.
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    // Stops the request; its answer is never reported.
+    request_.reset();
 }
 
 void FirstEntry::setUserName(const QString& text) {
@@ -166,31 +158,26 @@ void FirstEntry::send() {
         Alert::show(refusal.title, refusal.message);
         return;
     }
-    QNetworkRequest request(requestUrl(baseAddress()));
-    request.setTransferTimeout(timeoutMs());
-    reply_ = network_->get(request);
-    connect(reply_, &QNetworkReply::finished, this, &FirstEntry::onReplyFinished);
+    if (!network_)
+        network_ = platform::HttpClients::create(AppPaths::moduleFolders());
+    request_ = network_->get(requestUrl(baseAddress()), timeoutMs(),
+                             [this](const platform::HttpOutcome& outcome) { onReplyFinished(outcome); });
     Q_EMIT busyChanged(true);
 }
 
-void FirstEntry::onReplyFinished() {
-    QNetworkReply* reply = reply_;
-    if (!reply)
+void FirstEntry::onReplyFinished(const platform::HttpOutcome& outcome) {
+    if (!request_)
         return;
-    reply->disconnect(this);
-    reply_ = nullptr;
-    reply->deleteLater();
+    request_.reset();
     Q_EMIT busyChanged(false);
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    if (ok) {
+    if (outcome.succeeded()) {
         finish();
         return;
     }
     // The error's kind and status only: the address carries the entered personal data.
-    const char* kind = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
-    qCWarning(lcFirstEntry).noquote() << "event:" << (kind ? kind : "UnknownError") << "status" << status;
+    const QByteArray kind = outcome.transferred ? QByteArrayLiteral("NoError") : outcome.failure;
+    qCWarning(lcFirstEntry).noquote() << "event:" << kind << "status" << outcome.status;
     Alert::show(QStringLiteral("Aviso"), QStringLiteral("Erro de conexão - favor tentar novamente."));
 }
 

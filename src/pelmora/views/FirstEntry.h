@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
-class QNetworkAccessManager;
+namespace platform {
+class HttpClient;
+class HttpRequest;
+struct HttpOutcome;
+} // namespace platform
 
 namespace pelmora {
 
@@ -61,7 +64,7 @@ public:
     void cancel();
     // Ends the first run without registering.
     void skip();
-    bool isBusy() const { return reply_ != nullptr; }
+    bool isBusy() const { return request_ != nullptr; }
 
     // Base address of the registration service: the build setting unless overridden (tests point
     // it at a local server). An empty override restores the setting.
@@ -80,7 +83,7 @@ Q_SIGNALS:
     void finished();
 
 private:
-    void onReplyFinished();
+    void onReplyFinished(const platform::HttpOutcome& outcome);
     // Lets go of the running request without reading its outcome.
     void dropReply();
     // Writes the marker and opens the menu; on a failed write the user is told and stays here.
@@ -93,8 +96,9 @@ private:
     QString userRegistration_;
     QString selectedState_ = statePlaceholder;
     QString selectedRegistrationType_ = typePlaceholder;
-    QNetworkAccessManager* network_ = nullptr;
-    QPointer<QNetworkReply> reply_;
+    // Made on the first request, which loads the network module.
+    std::unique_ptr<platform::HttpClient> network_;
+    std::unique_ptr<platform::HttpRequest> request_;
     bool done_ = false;
 };
 

@@ -187,3 +187,21 @@ TEST(EndToEnd, AnOversizedDeviceIsRefusedAsUnknown) {
     EXPECT_EQ(process.exitCode(), 2);
     EXPECT_TRUE(process.readAll().contains("Unknown device \"99999x99999@160\""));
 }
+
+// The network library is loaded only with the module, when the registration sends: the program
+// itself, and every library it loads at start, must not depend on it; the module must.
+TEST(EndToEnd, OnlyTheNetworkModuleLoadsTheNetworkLibrary) {
+    const auto loadedBy = [](const QString& file) {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {file});
+        EXPECT_TRUE(ldd.waitForFinished(15000));
+        EXPECT_EQ(ldd.exitCode(), 0) << file.toStdString();
+        return ldd.readAllStandardOutput();
+    };
+    const QByteArray program = loadedBy(QStringLiteral(PELMORA_BUILD_DIR "/pelmora"));
+    ASSERT_TRUE(program.contains("libQt6Widgets")) << program.constData();
+    EXPECT_FALSE(program.contains("libQt6Network")) << program.constData();
+    const QByteArray module =
+        loadedBy(QStringLiteral(PELMORA_BUILD_DIR "/lib/pelmora/libplatform_network.so"));
+    EXPECT_TRUE(module.contains("libQt6Network")) << module.constData();
+}
