@@ -16,6 +16,8 @@ class QuestionnaireScreen : public SectionScreen {
 public:
     // The back button while the evaluation is shown, else nullptr.
     QToolButton* btnBack() const;
+    // The logic followed, once the layout is bound.
+    Questionnaire* questionnaire() const { return questionnaire_; }
 
 protected:
     QuestionnaireScreen(const QString& title, QWidget* parent);

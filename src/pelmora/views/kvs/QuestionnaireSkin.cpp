@@ -11,6 +11,7 @@
 #include "pelmora/views/kvs/QuizGroup.h"
 #include "platform/ChoiceGroup.h"
 #include "platform/ChoiceRow.h"
+#include "platform/DeferredParts.h"
 #include "platform/KineticScroller.h"
 #include "platform/ListView.h"
 #include "platform/PanelStates.h"
@@ -96,7 +97,7 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
                        QStringLiteral("Imprimir o resultado"), false)),
       btnMainMenu_(button(QStringLiteral("btnMainMenu"), QStringLiteral("Menu principal"),
                           QStringLiteral("Voltar ao menu principal"), false)),
-      evaluationButtons_(new QHBoxLayout) {
+      evaluationButtons_(new QHBoxLayout), later_(new platform::DeferredParts(this)) {
     setObjectName(QStringLiteral("QuestionnaireSkin"));
     setAutoFillBackground(true);
     QPalette look = palette();
@@ -357,13 +358,42 @@ void QuestionnaireSkin::bind(Questionnaire* q, SectionFactory::Section section) 
     connect(q, &Questionnaire::collectionChanged, this, [this, q] { showCollection(q); });
     connect(q, &Questionnaire::evaluationChanged, this, [this, q] { showEvaluation(q); });
     connect(q, &Questionnaire::stateChanged, this, [this](const QString& state) {
+        // Whatever is still to be built is needed now.
+        later_->finish();
         states_->setFadeFrames(fadeFrames);
         states_->setCurrentState(state);
     });
     showPatient(q);
-    showCollection(q);
     showEvaluation(q);
     states_->setCurrentState(q->currentState());
+    if (q->currentState() != Questionnaire::START) {
+        quizBuilt_ = true;
+        showCollection(q);
+        return;
+    }
+    // The start page shows none of the questions: their items are built after its first frame, one
+    // a frame, and at the latest when the page changes.
+    for (qsizetype i = 0; i < q->collection().size(); ++i)
+        later_->add([this, q] { addQuizGroup(q); });
+    later_->add([this, q] {
+        quizBuilt_ = true;
+        if (collectionMoved_)
+            showCollection(q);
+        else
+            updateTabOrder();
+    });
+}
+
+void QuestionnaireSkin::addQuizGroup(Questionnaire* q) {
+    const QList<QuizItem>& items = q->collection();
+    if (quizGroups_.size() >= items.size())
+        return;
+    auto* group = new QuizGroup(dataGroup_);
+    dataLayout_->addWidget(group);
+    group->setData(items[quizGroups_.size()]);
+    quizGroups_ << group;
+    // Its style is worked out now, in this frame, rather than all items' at once when shown.
+    group->ensurePolished();
 }
 
 void QuestionnaireSkin::showPatient(Questionnaire* q) {
@@ -377,6 +407,10 @@ void QuestionnaireSkin::showPatient(Questionnaire* q) {
 }
 
 void QuestionnaireSkin::showCollection(Questionnaire* q) {
+    if (!quizBuilt_) {
+        collectionMoved_ = true; // the list, once built, is brought up to date as a whole
+        return;
+    }
     const QList<QuizItem>& items = q->collection();
     while (quizGroups_.size() > items.size())
         delete quizGroups_.takeLast();

@@ -15,6 +15,7 @@ class QVBoxLayout;
 
 namespace platform {
 class ChoiceGroup;
+class DeferredParts;
 class ListView;
 class PanelStates;
 class TextInput;
@@ -92,6 +93,8 @@ private:
     void showCollection(Questionnaire* q);
     void showEvaluation(Questionnaire* q);
     void showPatient(Questionnaire* q);
+    // Builds the next item of the question list, while the list is being built after the first frame.
+    void addQuizGroup(Questionnaire* q);
     // The form's scroller and the evaluation one above the other, each shown in its states.
     void placeStates(QWidget* evaluationContainer);
     void updateTabOrder();
@@ -128,6 +131,10 @@ private:
     QAbstractButton* btnMainMenu_;
     QHBoxLayout* evaluationButtons_;
     QList<QWidget*> evaluationParts_;
+    // What the start page does not show, built after its first frame.
+    platform::DeferredParts* later_;
+    bool quizBuilt_ = false;
+    bool collectionMoved_ = false;
 };
 
 } // namespace pelmora
