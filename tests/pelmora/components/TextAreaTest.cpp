@@ -21,7 +21,10 @@ TEST(TextArea, TheHeightForAWidthFollowsEveryChangeOfTextFontAndMargin) {
     area.setHtml(QStringLiteral("<p>Uma linha.</p>"));
     const int oneLine = area.heightForWidth(200);
     EXPECT_EQ(area.heightForWidth(200), oneLine);
-    EXPECT_GT(area.heightForWidth(40), oneLine) << "a narrow width wraps the text";
+    const int narrow = area.heightForWidth(40);
+    EXPECT_GT(narrow, oneLine) << "a narrow width wraps the text";
+    EXPECT_EQ(area.heightForWidth(200), oneLine) << "asked again after another width";
+    EXPECT_EQ(area.heightForWidth(40), narrow);
 
     struct Change {
         const char* name;
@@ -43,10 +46,12 @@ TEST(TextArea, TheHeightForAWidthFollowsEveryChangeOfTextFontAndMargin) {
     };
     for (const Change& c : changes) {
         const int before = area.heightForWidth(200);
+        (void)area.heightForWidth(40);
         c.apply(area);
         const int after = area.heightForWidth(200);
         EXPECT_GT(after, before) << c.name;
         EXPECT_EQ(after, freshHeight(area, 200)) << c.name;
+        EXPECT_EQ(area.heightForWidth(40), freshHeight(area, 40)) << c.name << ", every width asked before";
     }
 }
 

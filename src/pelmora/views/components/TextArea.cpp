@@ -33,19 +33,26 @@ TextArea::TextArea(QWidget* parent) : QTextBrowser(parent) {
 }
 
 int TextArea::heightForWidth(int width) const {
-    // A layout asks for the same width many times while it settles; each answer lays the whole
-    // text out again, so the last one is kept until the text, its font or its margin changes.
+    // Each answer lays the whole text out again, so answers are kept until the text, its font or
+    // its margin changes.
     QTextDocument* shown = document();
-    const Fitted key{std::max(1, width), shown->revision(), shown->documentMargin(), shown->defaultFont(), 0};
-    if (fitted_ && fitted_->width == key.width && fitted_->revision == key.revision &&
-        fitted_->margin == key.margin && fitted_->font == key.font)
-        return fitted_->height;
+    width = std::max(1, width);
+    if (!fitted_ || fitted_->revision != shown->revision() || fitted_->margin != shown->documentMargin() ||
+        fitted_->font != shown->defaultFont())
+        fitted_ = Fitted{shown->revision(), shown->documentMargin(), shown->defaultFont(), {}};
+    for (const auto& [knownWidth, height] : fitted_->heightForWidth) {
+        if (knownWidth == width)
+            return height;
+    }
     QTextDocument* doc = shown->clone();
-    doc->setTextWidth(key.width);
+    doc->setTextWidth(width);
     const int h = static_cast<int>(std::ceil(doc->size().height())) + 2;
     delete doc;
-    fitted_ = key;
-    fitted_->height = h;
+    // A handful of widths at most: a window being resized by hand asks for many once each.
+    constexpr std::size_t kept = 8;
+    if (fitted_->heightForWidth.size() == kept)
+        fitted_->heightForWidth.erase(fitted_->heightForWidth.begin());
+    fitted_->heightForWidth.emplace_back(width, h);
     return h;
 }
 

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QTextBrowser>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace pelmora {
 
@@ -22,13 +24,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The height last computed for a width, and what it depended on.
+    // Heights computed for widths, and what they depended on: a layout that settles asks for a
+    // few widths in turn (the page's first guess, with and without room for a scroll bar).
     struct Fitted {
-        int width;
         int revision;
         qreal margin;
         QFont font;
-        int height;
+        std::vector<std::pair<int, int>> heightForWidth;
     };
     mutable std::optional<Fitted> fitted_;
 };
