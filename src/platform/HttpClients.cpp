@@ -27,14 +27,14 @@ HttpClientFactory* loadFactory(const QStringList& folders) {
         const QString path = QDir(folder).filePath(HttpClients::moduleFileName());
         if (!QFileInfo(path).isFile())
             continue;
-        // Never unloaded: the loader object is deliberately kept.
-        auto* loader = new QPluginLoader(path);
-        if (auto* factory = qobject_cast<HttpClientFactory*>(loader->instance())) {
+        // The loader object may go: a loaded module stays loaded, and its entry object with it,
+        // until the process ends (nothing unloads it).
+        QPluginLoader loader(path);
+        if (auto* factory = qobject_cast<HttpClientFactory*>(loader.instance())) {
             loadedFactory() = factory;
             return factory;
         }
-        qCWarning(lcHttp).noquote() << "the network module could not be loaded:" << loader->errorString();
-        delete loader;
+        qCWarning(lcHttp).noquote() << "the network module could not be loaded:" << loader.errorString();
     }
     return nullptr;
 }
