@@ -8,10 +8,14 @@
 
 namespace pelmora {
 
-EATSkin::EATSkin(QWidget* parent) : QuestionnaireSkin(parent), lblAttention_(new QLabel(this)) {
+EATSkin::EATSkin(QWidget* parent) : QuestionnaireSkin(parent) {
     setQuizTexts(QStringLiteral("Para cada afirmação, marque o quanto a dificuldade para engolir afeta o "
                                 "paciente, de nenhum problema a um problema grave."),
                  QStringLiteral("Rastreamento da deglutição"));
+}
+
+void EATSkin::addEvaluationParts() {
+    lblAttention_ = new QLabel(evaluationGroup());
     lblAttention_->setObjectName(QStringLiteral("lblAttention"));
     lblAttention_->setWordWrap(true);
     lblAttention_->setText(
@@ -23,10 +27,13 @@ EATSkin::EATSkin(QWidget* parent) : QuestionnaireSkin(parent), lblAttention_(new
 }
 
 void EATSkin::bind(EAT* eat) {
-    connect(eat, &Questionnaire::evaluationChanged, this,
-            [this, eat] { showAttention(eat->attentionVisible()); });
+    eat_ = eat;
     QuestionnaireSkin::bind(eat, SectionFactory::Section::EAT);
-    showAttention(eat->attentionVisible());
+}
+
+void EATSkin::showEvaluationParts() {
+    if (eat_ && lblAttention_)
+        showAttention(eat_->attentionVisible());
 }
 
 void EATSkin::showAttention(bool shown) {

@@ -20,12 +20,18 @@ public:
 
     void bind(EAT* eat);
 
+    // Built with the evaluation (nullptr until then).
     QLabel* lblAttention() const { return lblAttention_; }
+
+protected:
+    void addEvaluationParts() override;
+    void showEvaluationParts() override;
 
 private:
     void showAttention(bool shown);
 
-    QLabel* lblAttention_;
+    EAT* eat_ = nullptr;
+    QLabel* lblAttention_ = nullptr;
 };
 
 } // namespace pelmora

@@ -36,14 +36,16 @@ KVSSkin::KVSSkin(QWidget* parent)
     : QuestionnaireSkin(parent),
       kg_(numberField(QStringLiteral("kg"), QStringLiteral("kg"), QStringLiteral("Peso em quilos"), 6, true)),
       cm_(numberField(QStringLiteral("cm"), QStringLiteral("cm"), QStringLiteral("Altura em centímetros"),
-                      3)),
-      legendGroup_(new QWidget) {
+                      3)) {
     addFormField(QStringLiteral("Peso (kg)"), kg_);
     addFormField(QStringLiteral("Altura (cm)"), cm_);
     setQuizTexts(QStringLiteral("Marque uma resposta em cada pergunta. Com 11 pontos ou menos na triagem, "
                                 "a avaliação continua com mais doze perguntas."),
                  QStringLiteral("Triagem e avaliação nutricional"));
+}
 
+void KVSSkin::addEvaluationParts() {
+    legendGroup_ = new QWidget;
     legendGroup_->setObjectName(QStringLiteral("legendGroup"));
     legendGroup_->setAccessibleName(QStringLiteral("Faixas da avaliação total"));
     auto* legend = new QVBoxLayout(legendGroup_);
@@ -61,13 +63,16 @@ KVSSkin::KVSSkin(QWidget* parent)
     addEvaluationPart(legendGroup_);
 }
 
+void KVSSkin::showEvaluationParts() {
+    if (kvs_ && legendGroup_)
+        legendGroup_->setVisible(kvs_->legendVisible());
+}
+
 void KVSSkin::bind(KVS* kvs) {
+    kvs_ = kvs;
     connect(kg_, &platform::TextInput::edited, kvs, &KVS::setPatientWeight);
     connect(cm_, &platform::TextInput::edited, kvs, &KVS::setPatientHeight);
-    connect(kvs, &Questionnaire::evaluationChanged, this,
-            [this, kvs] { legendGroup_->setVisible(kvs->legendVisible()); });
     QuestionnaireSkin::bind(kvs, SectionFactory::Section::KVS);
-    legendGroup_->setVisible(kvs->legendVisible());
 }
 
 } // namespace pelmora

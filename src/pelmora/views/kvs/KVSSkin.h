@@ -18,12 +18,18 @@ public:
 
     platform::TextInput* kg() const { return kg_; }
     platform::TextInput* cm() const { return cm_; }
+    // Built with the evaluation (nullptr until then).
     QWidget* legendGroup() const { return legendGroup_; }
 
+protected:
+    void addEvaluationParts() override;
+    void showEvaluationParts() override;
+
 private:
+    KVS* kvs_ = nullptr;
     platform::TextInput* kg_;
     platform::TextInput* cm_;
-    QWidget* legendGroup_;
+    QWidget* legendGroup_ = nullptr;
 };
 
 } // namespace pelmora

@@ -86,18 +86,7 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
       dataLayout_(new QVBoxLayout(dataGroup_)),
       btnCalculate_(button(QStringLiteral("btnCalculate"), QStringLiteral("Calcular"),
                            QStringLiteral("Calcular o resultado"), true)),
-      evaluationGroup_(card(QStringLiteral("evaluationGroup"))),
-      evaluationLayout_(new QVBoxLayout(evaluationGroup_)), evaluationList_(new platform::ListView),
-      lblPatientState_(new QLabel),
-      btnSend_(button(QStringLiteral("btnSend"), QStringLiteral("Enviar por e-mail"),
-                      QStringLiteral("Enviar o resultado por e-mail"), true)),
-      btnPdf_(button(QStringLiteral("btnPdf"), QStringLiteral("Salvar PDF"),
-                     QStringLiteral("Salvar o resultado em PDF"), false)),
-      btnPrint_(button(QStringLiteral("btnPrint"), QStringLiteral("Imprimir"),
-                       QStringLiteral("Imprimir o resultado"), false)),
-      btnMainMenu_(button(QStringLiteral("btnMainMenu"), QStringLiteral("Menu principal"),
-                          QStringLiteral("Voltar ao menu principal"), false)),
-      evaluationButtons_(new QHBoxLayout), later_(new platform::DeferredParts(this)) {
+      later_(new platform::DeferredParts(this)) {
     setObjectName(QStringLiteral("QuestionnaireSkin"));
     setAutoFillBackground(true);
     QPalette look = palette();
@@ -147,33 +136,6 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
     quiz->addWidget(btnCalculate_);
     quizPart_->setObjectName(QStringLiteral("quizPart"));
 
-    // The evaluation: heading, rows, verdict, then the parts the questionnaire adds, then buttons.
-    auto* title = new QLabel(QStringLiteral("Resultado"));
-    title->setObjectName(QStringLiteral("lblEvaluationTitle"));
-    title->setStyleSheet(FormStyle::title(22));
-    title->setAccessibleName(QStringLiteral("Resultado"));
-    evaluationList_->setObjectName(QStringLiteral("evaluationList"));
-    evaluationList_->setAccessibleName(QStringLiteral("Pontuação"));
-    evaluationList_->setScrollingEnabled(false);
-    evaluationList_->setRowHeight(EvaluationListItemRenderer::rowHeight);
-    evaluationList_->setItemRenderer([](QWidget* host) { return new EvaluationListItemRenderer(host); });
-    evaluationList_->setFocusPolicy(Qt::NoFocus);
-    lblPatientState_->setObjectName(QStringLiteral("lblPatientState"));
-    lblPatientState_->setWordWrap(true);
-    lblPatientState_->setStyleSheet(FormStyle::title(20) + QStringLiteral(" padding: 8px 0;"));
-    evaluationLayout_->setContentsMargins(16, 16, 16, 16);
-    evaluationLayout_->setSpacing(12);
-    evaluationLayout_->addWidget(title);
-    evaluationLayout_->addWidget(evaluationList_);
-    evaluationLayout_->addWidget(lblPatientState_);
-    evaluationButtons_->setSpacing(12);
-    evaluationButtons_->addWidget(btnSend_);
-    evaluationButtons_->addWidget(btnPdf_);
-    evaluationButtons_->addWidget(btnPrint_);
-    evaluationButtons_->addWidget(btnMainMenu_);
-    evaluationButtons_->addStretch(1);
-    evaluationLayout_->addLayout(evaluationButtons_);
-
     states_->addState(Questionnaire::START);
     states_->addState(Questionnaire::QUIZ);
     states_->addState(Questionnaire::EVALUATION);
@@ -189,7 +151,7 @@ void QuestionnaireSkin::addFormField(const QString& caption, QWidget* field) {
 }
 
 void QuestionnaireSkin::addEvaluationPart(QWidget* part) {
-    // Under the verdict, before the buttons.
+    // Under the verdict, before the buttons; called while the evaluation is being built.
     evaluationLayout_->insertWidget(evaluationLayout_->indexOf(evaluationButtons_), part);
     evaluationParts_ << part;
 }
@@ -262,10 +224,12 @@ void QuestionnaireSkin::placePhone() {
     platform::KineticScroller::enable(scroller);
     auto* inner = scroller->setContentLayout<QVBoxLayout>();
     inner->setContentsMargins(12, 12, 12, 24);
-    inner->addWidget(evaluationGroup_);
     inner->addStretch(1);
-    // The phone's row of buttons stacks: a narrow screen has no room for them side by side.
-    evaluationButtons_->setDirection(QBoxLayout::TopToBottom);
+    placeEvaluation_ = [this, inner] {
+        inner->insertWidget(0, evaluationGroup_);
+        // The phone's row of buttons stacks: a narrow screen has no room for them side by side.
+        evaluationButtons_->setDirection(QBoxLayout::TopToBottom);
+    };
     placeStates(scroller);
 }
 
@@ -300,30 +264,32 @@ void QuestionnaireSkin::placeTablet() {
     content->addWidget(quizPart_);
     content->addStretch(1);
     btnCalculate_->setMinimumWidth(240);
-    // Saving and printing get their own row, so a turned tablet never squeezes the mail button.
-    auto* exportRow = new QHBoxLayout;
-    exportRow->setSpacing(12);
-    for (QAbstractButton* b : {btnPdf_, btnPrint_}) {
-        evaluationButtons_->removeWidget(b);
-        exportRow->addWidget(b);
-    }
-    exportRow->addStretch(1);
-    evaluationLayout_->insertLayout(evaluationLayout_->indexOf(evaluationButtons_) + 1, exportRow);
 
     auto* container = new QWidget(this);
     auto* row = new QHBoxLayout(container);
     row->setContentsMargins(24, 20, 24, 24);
     row->setSpacing(24);
-    auto* picture = new QLabel;
-    picture->setObjectName(QStringLiteral("evaluationPicture"));
-    picture->setPixmap(ComponentPictures::pixmap(QStringLiteral("QuizEvaluation"), QSize(260, 320)));
-    picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    picture->setAccessibleName(QStringLiteral("Ilustração de uma prancheta de avaliação"));
-    row->addWidget(picture, 0, Qt::AlignTop);
     auto* right = new QVBoxLayout;
-    right->addWidget(evaluationGroup_);
     right->addStretch(1);
     row->addLayout(right, 1);
+    placeEvaluation_ = [this, container, row, right] {
+        // Saving and printing get their own row, so a turned tablet never squeezes the mail button.
+        auto* exportRow = new QHBoxLayout;
+        exportRow->setSpacing(12);
+        for (QAbstractButton* b : {btnPdf_, btnPrint_}) {
+            evaluationButtons_->removeWidget(b);
+            exportRow->addWidget(b);
+        }
+        exportRow->addStretch(1);
+        evaluationLayout_->insertLayout(evaluationLayout_->indexOf(evaluationButtons_) + 1, exportRow);
+        auto* picture = new QLabel(container);
+        picture->setObjectName(QStringLiteral("evaluationPicture"));
+        picture->setPixmap(ComponentPictures::pixmap(QStringLiteral("QuizEvaluation"), QSize(260, 320)));
+        picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        picture->setAccessibleName(QStringLiteral("Ilustração de uma prancheta de avaliação"));
+        row->insertWidget(0, picture, 0, Qt::AlignTop);
+        right->insertWidget(0, evaluationGroup_);
+    };
     placeStates(container);
 }
 
@@ -347,13 +313,6 @@ void QuestionnaireSkin::bind(Questionnaire* q, SectionFactory::Section section) 
     connect(bdYear_, &platform::TextInput::edited, q, &Questionnaire::onChangedBirthYear);
     connect(btnStart_, &QAbstractButton::clicked, q, &Questionnaire::startQuiz);
     connect(btnCalculate_, &QAbstractButton::clicked, q, &Questionnaire::calculate);
-    connect(btnSend_, &QAbstractButton::clicked, q, &Questionnaire::sendEmail);
-    // The same composition as the mail of this moment; nothing of the questionnaire changes.
-    connect(btnPdf_, &QAbstractButton::clicked, q,
-            [q, section] { ResultExport::savePdf(section, q->composeEmail()); });
-    connect(btnPrint_, &QAbstractButton::clicked, q,
-            [this, q, section] { ResultExport::print(section, q->composeEmail(), window()); });
-    connect(btnMainMenu_, &QAbstractButton::clicked, q, &Questionnaire::goBack);
     connect(q, &Questionnaire::patientChanged, this, [this, q] { showPatient(q); });
     connect(q, &Questionnaire::collectionChanged, this, [this, q] { showCollection(q); });
     connect(q, &Questionnaire::evaluationChanged, this, [this, q] { showEvaluation(q); });
@@ -364,11 +323,11 @@ void QuestionnaireSkin::bind(Questionnaire* q, SectionFactory::Section section) 
         states_->setCurrentState(state);
     });
     showPatient(q);
-    showEvaluation(q);
     states_->setCurrentState(q->currentState());
     if (q->currentState() != Questionnaire::START) {
         quizBuilt_ = true;
         showCollection(q);
+        buildEvaluation(q, section);
         return;
     }
     // The start page shows none of the questions: their items are built after its first frame, one
@@ -382,6 +341,65 @@ void QuestionnaireSkin::bind(Questionnaire* q, SectionFactory::Section section) 
         else
             updateTabOrder();
     });
+    later_->add([this, q, section] { buildEvaluation(q, section); });
+}
+
+void QuestionnaireSkin::buildEvaluation(Questionnaire* q, SectionFactory::Section section) {
+    if (evaluationGroup_)
+        return;
+    // Heading, rows, verdict, then the parts the questionnaire adds, then the buttons.
+    evaluationGroup_ = card(QStringLiteral("evaluationGroup"));
+    evaluationLayout_ = new QVBoxLayout(evaluationGroup_);
+    auto* title = new QLabel(QStringLiteral("Resultado"), evaluationGroup_);
+    title->setObjectName(QStringLiteral("lblEvaluationTitle"));
+    title->setStyleSheet(FormStyle::title(22));
+    title->setAccessibleName(QStringLiteral("Resultado"));
+    evaluationList_ = new platform::ListView(evaluationGroup_);
+    evaluationList_->setObjectName(QStringLiteral("evaluationList"));
+    evaluationList_->setAccessibleName(QStringLiteral("Pontuação"));
+    evaluationList_->setScrollingEnabled(false);
+    evaluationList_->setRowHeight(EvaluationListItemRenderer::rowHeight);
+    evaluationList_->setItemRenderer([](QWidget* host) { return new EvaluationListItemRenderer(host); });
+    evaluationList_->setFocusPolicy(Qt::NoFocus);
+    lblPatientState_ = new QLabel(evaluationGroup_);
+    lblPatientState_->setObjectName(QStringLiteral("lblPatientState"));
+    lblPatientState_->setWordWrap(true);
+    lblPatientState_->setStyleSheet(FormStyle::title(20) + QStringLiteral(" padding: 8px 0;"));
+    btnSend_ = button(QStringLiteral("btnSend"), QStringLiteral("Enviar por e-mail"),
+                      QStringLiteral("Enviar o resultado por e-mail"), true);
+    btnPdf_ = button(QStringLiteral("btnPdf"), QStringLiteral("Salvar PDF"),
+                     QStringLiteral("Salvar o resultado em PDF"), false);
+    btnPrint_ = button(QStringLiteral("btnPrint"), QStringLiteral("Imprimir"),
+                       QStringLiteral("Imprimir o resultado"), false);
+    btnMainMenu_ = button(QStringLiteral("btnMainMenu"), QStringLiteral("Menu principal"),
+                          QStringLiteral("Voltar ao menu principal"), false);
+    evaluationLayout_->setContentsMargins(16, 16, 16, 16);
+    evaluationLayout_->setSpacing(12);
+    evaluationLayout_->addWidget(title);
+    evaluationLayout_->addWidget(evaluationList_);
+    evaluationLayout_->addWidget(lblPatientState_);
+    evaluationButtons_ = new QHBoxLayout;
+    evaluationButtons_->setSpacing(12);
+    evaluationButtons_->addWidget(btnSend_);
+    evaluationButtons_->addWidget(btnPdf_);
+    evaluationButtons_->addWidget(btnPrint_);
+    evaluationButtons_->addWidget(btnMainMenu_);
+    evaluationButtons_->addStretch(1);
+    evaluationLayout_->addLayout(evaluationButtons_);
+    addEvaluationParts();
+    if (placeEvaluation_)
+        placeEvaluation_();
+
+    connect(btnSend_, &QAbstractButton::clicked, q, &Questionnaire::sendEmail);
+    // The same composition as the mail of this moment; nothing of the questionnaire changes.
+    connect(btnPdf_, &QAbstractButton::clicked, q,
+            [q, section] { ResultExport::savePdf(section, q->composeEmail()); });
+    connect(btnPrint_, &QAbstractButton::clicked, q,
+            [this, q, section] { ResultExport::print(section, q->composeEmail(), window()); });
+    connect(btnMainMenu_, &QAbstractButton::clicked, q, &Questionnaire::goBack);
+    showEvaluation(q);
+    updateTabOrder();
+    evaluationGroup_->ensurePolished();
 }
 
 void QuestionnaireSkin::addQuizGroup(Questionnaire* q) {
@@ -425,6 +443,8 @@ void QuestionnaireSkin::showCollection(Questionnaire* q) {
 }
 
 void QuestionnaireSkin::showEvaluation(Questionnaire* q) {
+    if (!evaluationGroup_)
+        return; // shown from the questionnaire once built
     QVariantList rows;
     for (const EvaluationRow& row : q->evaluationData())
         rows << QVariantMap{{QStringLiteral("lbl1"), row.lbl1},
@@ -433,7 +453,12 @@ void QuestionnaireSkin::showEvaluation(Questionnaire* q) {
     evaluationList_->setData(rows);
     lblPatientState_->setText(q->patientState());
     lblPatientState_->setAccessibleName(QStringLiteral("Resultado: ") + q->patientState());
+    showEvaluationParts();
 }
+
+void QuestionnaireSkin::addEvaluationParts() {}
+
+void QuestionnaireSkin::showEvaluationParts() {}
 
 void QuestionnaireSkin::updateTabOrder() {
     // Form, then the options item by item, then calculate: the order a clinician fills it in.
@@ -446,7 +471,9 @@ void QuestionnaireSkin::updateTabOrder() {
     chain << btnStart_;
     for (QuizGroup* group : quizGroups_)
         chain << group->focusChain();
-    chain << btnCalculate_ << btnSend_ << btnPdf_ << btnPrint_ << btnMainMenu_;
+    chain << btnCalculate_;
+    if (evaluationGroup_)
+        chain << btnSend_ << btnPdf_ << btnPrint_ << btnMainMenu_;
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         QWidget::setTabOrder(chain[i], chain[i + 1]);
 }

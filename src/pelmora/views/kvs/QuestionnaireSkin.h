@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QAbstractButton;
 class QBoxLayout;
@@ -60,6 +61,8 @@ public:
     QWidget* dataGroup() const { return dataGroup_; }
     const QList<QuizGroup*>& quizGroups() const { return quizGroups_; }
     QAbstractButton* btnCalculate() const { return btnCalculate_; }
+    // The evaluation's place; what it holds is built after the start page's first frame, and at the
+    // latest when the page changes: until then the parts below are nullptr.
     QWidget* evaluationContainer() const { return evaluationContainer_; }
     QWidget* evaluationGroup() const { return evaluationGroup_; }
     QVBoxLayout* evaluationLayout() const { return evaluationLayout_; }
@@ -77,8 +80,13 @@ public:
 protected:
     // A field of the form with its caption, as the questionnaire adds it (weight, height).
     void addFormField(const QString& caption, QWidget* field);
-    // A part of the evaluation shown under the verdict (the legend, the attention notice).
+    // The questionnaire's own parts of the evaluation, made once while it is built (with
+    // addEvaluationPart, or placed in evaluationLayout()).
+    virtual void addEvaluationParts();
+    // A part of the evaluation shown under the verdict (the legend).
     void addEvaluationPart(QWidget* part);
+    // The parts follow the evaluation on screen; called each time it is shown anew.
+    virtual void showEvaluationParts();
     // The title of the question list's heading and the caption above it.
     void setQuizTexts(const QString& caption, const QString& heading);
     // Phone: the form in one column, the evaluation scrolling. Tablet: the form and the list use
@@ -93,6 +101,8 @@ private:
     void showCollection(Questionnaire* q);
     void showEvaluation(Questionnaire* q);
     void showPatient(Questionnaire* q);
+    // Makes the evaluation, places it for the device and binds it; once.
+    void buildEvaluation(Questionnaire* q, SectionFactory::Section section);
     // Builds the next item of the question list, while the list is being built after the first frame.
     void addQuizGroup(Questionnaire* q);
     // The form's scroller and the evaluation one above the other, each shown in its states.
@@ -121,16 +131,18 @@ private:
     QList<QuizGroup*> quizGroups_;
     QAbstractButton* btnCalculate_;
     QWidget* evaluationContainer_ = nullptr;
-    QWidget* evaluationGroup_;
-    QVBoxLayout* evaluationLayout_;
-    platform::ListView* evaluationList_;
-    QLabel* lblPatientState_;
-    QAbstractButton* btnSend_;
-    QAbstractButton* btnPdf_;
-    QAbstractButton* btnPrint_;
-    QAbstractButton* btnMainMenu_;
-    QHBoxLayout* evaluationButtons_;
+    QWidget* evaluationGroup_ = nullptr;
+    QVBoxLayout* evaluationLayout_ = nullptr;
+    platform::ListView* evaluationList_ = nullptr;
+    QLabel* lblPatientState_ = nullptr;
+    QAbstractButton* btnSend_ = nullptr;
+    QAbstractButton* btnPdf_ = nullptr;
+    QAbstractButton* btnPrint_ = nullptr;
+    QAbstractButton* btnMainMenu_ = nullptr;
+    QHBoxLayout* evaluationButtons_ = nullptr;
     QList<QWidget*> evaluationParts_;
+    // The phone's or the tablet's placing of the evaluation, once built.
+    std::function<void()> placeEvaluation_;
     // What the start page does not show, built after its first frame.
     platform::DeferredParts* later_;
     bool quizBuilt_ = false;
