@@ -78,14 +78,21 @@ public:
     // the rows (wrapped as collectionClass says).
     void callSuccessHandler(const SQLiteResult& result);
 
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    // The engine's statement; finalised when the owner goes.
+    using Prepared = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+    // Takes the engine's statement out, so that it can be finalised elsewhere (on the thread that
+    // ran it); the statement is left without one.
+    Prepared takePrepared() { return std::move(prepared_); }
+
     // Drops parameters, handlers, result, model, owner and save object; counts as executed.
     void release();
 
 private:
-    struct Finalizer {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    std::unique_ptr<sqlite3_stmt, Finalizer> prepared_;
+    Prepared prepared_;
     bool executing_ = false;
 };
 

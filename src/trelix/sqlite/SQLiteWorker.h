@@ -15,35 +15,33 @@ namespace trelix {
 class SQLiteWorker {
 public:
     using Job = std::function<void()>;
-    // Work done in small steps while nothing else is waiting (freeing finished results): each call
-    // does one step and returns whether more remains.
-    using Step = std::function<bool()>;
 
     SQLiteWorker() = default;
-    // Runs the jobs and steps already handed over, then stops the thread.
+    // Runs every job already handed over, of both kinds, then stops the thread.
     ~SQLiteWorker();
     SQLiteWorker(const SQLiteWorker&) = delete;
     SQLiteWorker& operator=(const SQLiteWorker&) = delete;
 
     void submit(Job job);
-    // Never wakes the thread: the steps run when it is awake anyway and has no job, and a job handed
-    // over meanwhile goes first, between two steps.
-    void submitWhenIdle(Step step);
+    // Never wakes the thread (freeing finished results): the job runs while the thread is awake
+    // anyway, in its moment of waiting after a job, or at the latest just before the next job handed
+    // over with submit. Both kinds keep the one order of submission.
+    void submitWhenAwake(Job job);
 
 private:
+    void enqueue(Job job);
     void start();
     void run();
-    // Runs idle steps until they are done or a job is waiting; false when there were none.
-    bool runIdleSteps();
+    // Stays awake a moment after a job; returns early when a job of either kind comes.
+    void waitAwake() const;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
-    std::deque<Step> idleSteps_;
-    // Jobs handed over and not yet taken; read without the lock while the worker spins or steps.
-    std::atomic<std::size_t> pending_{0};
-    // Idle work waiting; read without the lock while the worker spins.
-    std::atomic<std::size_t> idlePending_{0};
+    // Jobs in the queue; read without the lock while the thread waits awake.
+    std::atomic<std::size_t> queued_{0};
+    // Set by submit: only that, or stopping, ends the thread's sleep.
+    bool wakeRequested_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -371,4 +372,32 @@ TEST_F(SQLiteQueueTest, OpeningAFileThatHoldsItsProcedureWritesOnlyWhenTheTextDi
     drain(third);
     ASSERT_TRUE(rows.isList());
     EXPECT_NE(rows.at(0)["query"].toText(), "SELECT 1");
+}
+
+// Finished statements hand their engine statements back to the worker, which finalises them before
+// it runs the next statement: none is left behind, after a failure while stepping either.
+TEST_F(SQLiteQueueTest, EveryFinishedStatementIsFinalisedBeforeTheNextRuns) {
+    SQLite& db = openFresh();
+    auto liveStatements = [&db] {
+        int count = 0;
+        auto* handle = const_cast<sqlite3*>(db.connection());
+        for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
+            ++count;
+        return count;
+    };
+    std::vector<int> seen;
+    for (const char* sql :
+         {"SELECT 1 AS n", "SELECT abs(-9223372036854775807 - 1)", "SELECT 2 AS n", "SELECT 3 AS n"}) {
+        db.successHandler = [&](const Value&) { seen.push_back(liveStatements()); };
+        db.runQuery(sql); // the second fails while stepping (integer overflow), after its preparation
+    }
+    drain(db);
+    // Each handler sees its own statement alone; the failed one is gone by the time the next runs.
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 1}));
+    bool done = false;
+    db.successHandler = [&](const Value&) { done = true; };
+    db.runQuery("SELECT 4");
+    ASSERT_TRUE(loop.runPostedUntil([&] { return done; }));
+    drain(db);
+    EXPECT_LE(liveStatements(), 1) << "at most the last statement, waiting for the worker's next job";
 }
