@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
 using namespace pelmora;
 using pelmora::test::kDevices;
@@ -54,11 +55,13 @@ protected:
                 text = button->text();
             else if (auto* field = qobject_cast<QLineEdit*>(w))
                 text = field->text() + QLatin1Char('|') + field->placeholderText();
-            const QRect at(w->mapTo(skin, QPoint()), w->size());
+            // Where a widget stands counts while it shows: a hidden one keeps whatever size it last had.
+            const bool shown = w->isVisibleTo(skin);
+            const QRect at = shown ? QRect(w->mapTo(skin, QPoint()), w->size()) : QRect();
             p.widgets << QStringLiteral("%1 %2 [%3] '%4' %5 %6,%7 %8x%9")
                              .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
                                   w->accessibleName(), text)
-                             .arg(w->isVisibleTo(skin))
+                             .arg(shown)
                              .arg(at.x())
                              .arg(at.y())
                              .arg(at.width())
@@ -71,9 +74,21 @@ protected:
         return p;
     }
 
+    // The first line that differs, in words.
+    static void expectSameLines(const QStringList& built, const QStringList& reference) {
+        for (qsizetype i = 0; i < std::max(built.size(), reference.size()); ++i) {
+            const QString b = built.value(i, QStringLiteral("(none)"));
+            const QString r = reference.value(i, QStringLiteral("(none)"));
+            if (b != r) {
+                ADD_FAILURE() << "line " << i << ": " << b.toStdString() << " instead of " << r.toStdString();
+                return;
+            }
+        }
+    }
+
     static void expectSame(const Page& built, const Page& reference) {
-        EXPECT_EQ(built.widgets, reference.widgets);
-        EXPECT_EQ(built.tabChain, reference.tabChain);
+        expectSameLines(built.widgets, reference.widgets);
+        expectSameLines(built.tabChain, reference.tabChain);
         EXPECT_EQ(built.picture.size(), reference.picture.size());
         EXPECT_TRUE(built.picture == reference.picture) << "the pictures differ";
     }

@@ -46,8 +46,8 @@ QPushButton* button(const QString& name, const QString& text, const QString& acc
     return b;
 }
 
-QWidget* card(const QString& name) {
-    auto* w = new QWidget;
+QWidget* card(const QString& name, QWidget* parent = nullptr) {
+    auto* w = new QWidget(parent);
     w->setObjectName(name);
     w->setAttribute(Qt::WA_StyledBackground);
     w->setStyleSheet(FormStyle::panel(name, Color::WHITE, 10));
@@ -161,12 +161,12 @@ void QuestionnaireSkin::setQuizTexts(const QString& caption, const QString& head
     heading_->setLabel(heading);
 }
 
-QWidget* QuestionnaireSkin::captioned(const QString& caption, QWidget* field) {
-    auto* box = new QWidget;
+QWidget* QuestionnaireSkin::captioned(const QString& caption, QWidget* field, QWidget* parent) {
+    auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    auto* label = new QLabel(caption);
+    auto* label = new QLabel(caption, box);
     label->setStyleSheet(FormStyle::secondaryText(14));
     label->setBuddy(field);
     column->addWidget(label);
@@ -180,8 +180,8 @@ QWidget* QuestionnaireSkin::dateFields() {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    const auto slash = [] {
-        auto* l = new QLabel(QStringLiteral("/"));
+    const auto slash = [box] {
+        auto* l = new QLabel(QStringLiteral("/"), box);
         l->setStyleSheet(FormStyle::secondaryText(18));
         return l;
     };
@@ -197,22 +197,23 @@ QWidget* QuestionnaireSkin::dateFields() {
 }
 
 void QuestionnaireSkin::placePhone() {
-    form_ = card(QStringLiteral("formGroup"));
+    // The form is made in its place: moving a finished part under another parent styles it again.
+    auto* content = scrollContainer_->setContentLayout<QVBoxLayout>();
+    form_ = card(QStringLiteral("formGroup"), content->parentWidget());
     auto* column = new QVBoxLayout(form_);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    column->addWidget(captioned(QStringLiteral("Identificação do paciente"), idPatient_));
-    column->addWidget(captioned(QStringLiteral("Sexo"), sex_));
-    column->addWidget(captioned(QStringLiteral("Data de nascimento"), dateFields()));
+    column->addWidget(captioned(QStringLiteral("Identificação do paciente"), idPatient_, form_));
+    column->addWidget(captioned(QStringLiteral("Sexo"), sex_, form_));
+    column->addWidget(captioned(QStringLiteral("Data de nascimento"), dateFields(), form_));
     if (!extraFields_.isEmpty()) {
         auto* pair = new QHBoxLayout;
         pair->setSpacing(12);
         for (const auto& [caption, field] : extraFields_)
-            pair->addWidget(captioned(caption, field), 1);
+            pair->addWidget(captioned(caption, field, form_), 1);
         column->addLayout(pair);
     }
 
-    auto* content = scrollContainer_->setContentLayout<QVBoxLayout>();
     content->setContentsMargins(12, 12, 12, 24);
     content->setSpacing(12);
     content->addWidget(form_);
@@ -238,22 +239,22 @@ void QuestionnaireSkin::placeTablet() {
     inpAge_->setReadOnly(true);
     inpAge_->setFocusPolicy(Qt::ClickFocus);
 
-    form_ = card(QStringLiteral("formGroup"));
+    auto* content = scrollContainer_->setContentLayout<QVBoxLayout>();
+    form_ = card(QStringLiteral("formGroup"), content->parentWidget());
     auto* grid = new QGridLayout(form_);
     grid->setContentsMargins(20, 16, 20, 16);
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(12);
-    grid->addWidget(captioned(QStringLiteral("Identificação do paciente"), idPatient_), 0, 0, 1, 3);
-    grid->addWidget(captioned(QStringLiteral("Sexo"), sex_), 0, 3, 1, 2);
-    grid->addWidget(captioned(QStringLiteral("Data de nascimento"), dateFields()), 1, 0, 1, 2);
-    grid->addWidget(captioned(QStringLiteral("Idade"), inpAge_), 1, 2);
+    grid->addWidget(captioned(QStringLiteral("Identificação do paciente"), idPatient_, form_), 0, 0, 1, 3);
+    grid->addWidget(captioned(QStringLiteral("Sexo"), sex_, form_), 0, 3, 1, 2);
+    grid->addWidget(captioned(QStringLiteral("Data de nascimento"), dateFields(), form_), 1, 0, 1, 2);
+    grid->addWidget(captioned(QStringLiteral("Idade"), inpAge_, form_), 1, 2);
     int column = 3;
     for (const auto& [caption, field] : extraFields_)
-        grid->addWidget(captioned(caption, field), 1, column++);
+        grid->addWidget(captioned(caption, field, form_), 1, column++);
     for (int c = 0; c < 5; ++c)
         grid->setColumnStretch(c, 1);
 
-    auto* content = scrollContainer_->setContentLayout<QVBoxLayout>();
     content->setContentsMargins(24, 20, 24, 32);
     content->setSpacing(16);
     content->addWidget(form_);

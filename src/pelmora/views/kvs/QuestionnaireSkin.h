@@ -108,7 +108,8 @@ private:
     // The form's scroller and the evaluation one above the other, each shown in its states.
     void placeStates(QWidget* evaluationContainer);
     void updateTabOrder();
-    QWidget* captioned(const QString& caption, QWidget* field);
+    // The field under its caption, in a box made under `parent`.
+    QWidget* captioned(const QString& caption, QWidget* field, QWidget* parent);
     QWidget* dateFields();
 
     platform::PanelStates* states_;
