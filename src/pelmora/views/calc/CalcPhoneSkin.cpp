@@ -39,11 +39,15 @@ QVBoxLayout* scrollingColumn(QWidget* page, const QString& name) {
 
 CalcPhoneSkin::CalcPhoneSkin(CalcScreen* host, QWidget* parent) : CalcSkin(host, parent) {}
 
-CalcStep1* CalcPhoneSkin::makeStep1() {
-    return new CalcStep1Phone(host());
+QWidget* CalcPhoneSkin::stepsBody(QWidget* inputPage) {
+    stepsColumn_ = scrollingColumn(inputPage, QStringLiteral("stepsScroller"));
+    return stepsColumn_->parentWidget();
 }
-CalcStep2* CalcPhoneSkin::makeStep2() {
-    return new CalcStep2Phone(host());
+CalcStep1* CalcPhoneSkin::makeStep1(QWidget* parent) {
+    return new CalcStep1Phone(host(), parent);
+}
+CalcStep2* CalcPhoneSkin::makeStep2(QWidget* parent) {
+    return new CalcStep2Phone(host(), parent);
 }
 ResultStep1* CalcPhoneSkin::makeResult1() {
     return new ResultStep1Phone(host());
@@ -55,8 +59,8 @@ ResultStep3* CalcPhoneSkin::makeResult3() {
     return new ResultStep3Phone(host());
 }
 
-void CalcPhoneSkin::placeSteps(QWidget* inputPage, QWidget* buttons) {
-    QVBoxLayout* column = scrollingColumn(inputPage, QStringLiteral("stepsScroller"));
+void CalcPhoneSkin::placeSteps(QWidget*, QWidget* buttons) {
+    QVBoxLayout* column = stepsColumn_;
     column->addWidget(calcStep1());
     column->addWidget(calcStep2());
     column->addWidget(calcStep3());

@@ -14,8 +14,9 @@ public:
     explicit CalcPhoneSkin(CalcScreen* host, QWidget* parent = nullptr);
 
 protected:
-    CalcStep1* makeStep1() override;
-    CalcStep2* makeStep2() override;
+    QWidget* stepsBody(QWidget* inputPage) override;
+    CalcStep1* makeStep1(QWidget* parent) override;
+    CalcStep2* makeStep2(QWidget* parent) override;
     ResultStep1* makeResult1() override;
     ResultStep2* makeResult2() override;
     ResultStep3* makeResult3() override;
@@ -24,6 +25,7 @@ protected:
     void placeActions(QWidget* resultPage, QWidget* actions) override;
 
 private:
+    QVBoxLayout* stepsColumn_ = nullptr;
     QVBoxLayout* resultColumn_ = nullptr;
 };
 

@@ -51,11 +51,12 @@ void CalcSkin::build() {
     pages_->addWidget(resultPage_);
 
     Calc* calc = host_->calc();
-    calcStep1_ = makeStep1();
-    calcStep2_ = makeStep2();
-    calcStep3_ = new CalcStep3(host_);
+    QWidget* body = stepsBody(inputPage_);
+    calcStep1_ = makeStep1(body);
+    calcStep2_ = makeStep2(body);
+    calcStep3_ = new CalcStep3(host_, body);
 
-    auto* buttons = new QWidget;
+    auto* buttons = new QWidget(body);
     buttons->setObjectName(QStringLiteral("calcButtons"));
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);

@@ -60,12 +60,15 @@ public:
     Info* info() const { return info_; }
 
 protected:
-    virtual CalcStep1* makeStep1() = 0;
-    virtual CalcStep2* makeStep2() = 0;
+    // The input page's body, where the steps and the buttons are then made in place: a finished
+    // panel moved under another parent would have its style worked out again.
+    virtual QWidget* stepsBody(QWidget* inputPage) = 0;
+    virtual CalcStep1* makeStep1(QWidget* parent) = 0;
+    virtual CalcStep2* makeStep2(QWidget* parent) = 0;
     virtual ResultStep1* makeResult1() = 0;
     virtual ResultStep2* makeResult2() = 0;
     virtual ResultStep3* makeResult3() = 0;
-    // Places the steps and the row of the results and menu buttons on the input page.
+    // Places the steps and the row of the results and menu buttons in the body.
     virtual void placeSteps(QWidget* inputPage, QWidget* buttons) = 0;
     // Places a result panel (1, 2 or 3) made just now, and the actions row once, on the result page.
     virtual void placeResult(QWidget* resultPage, int which, QWidget* panel) = 0;

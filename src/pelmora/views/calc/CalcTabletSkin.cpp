@@ -16,11 +16,15 @@ namespace pelmora {
 
 CalcTabletSkin::CalcTabletSkin(CalcScreen* host, QWidget* parent) : CalcSkin(host, parent) {}
 
-CalcStep1* CalcTabletSkin::makeStep1() {
-    return new CalcStep1(host());
+QWidget* CalcTabletSkin::stepsBody(QWidget* inputPage) {
+    steps_.layout = gridOn(inputPage, QStringLiteral("stepsScroller"));
+    return steps_.layout->parentWidget();
 }
-CalcStep2* CalcTabletSkin::makeStep2() {
-    return new CalcStep2(host());
+CalcStep1* CalcTabletSkin::makeStep1(QWidget* parent) {
+    return new CalcStep1(host(), parent);
+}
+CalcStep2* CalcTabletSkin::makeStep2(QWidget* parent) {
+    return new CalcStep2(host(), parent);
 }
 ResultStep1* CalcTabletSkin::makeResult1() {
     return new ResultStep1(host());
@@ -51,8 +55,7 @@ QGridLayout* CalcTabletSkin::gridOn(QWidget* page, const QString& name) {
     return grid;
 }
 
-void CalcTabletSkin::placeSteps(QWidget* inputPage, QWidget* buttons) {
-    steps_.layout = gridOn(inputPage, QStringLiteral("stepsScroller"));
+void CalcTabletSkin::placeSteps(QWidget*, QWidget* buttons) {
     steps_.cells[0] = calcStep1();
     steps_.cells[1] = calcStep2();
     steps_.cells[2] = calcStep3();

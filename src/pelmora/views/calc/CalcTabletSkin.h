@@ -18,8 +18,9 @@ public:
     bool isPortrait() const { return portrait_; }
 
 protected:
-    CalcStep1* makeStep1() override;
-    CalcStep2* makeStep2() override;
+    QWidget* stepsBody(QWidget* inputPage) override;
+    CalcStep1* makeStep1(QWidget* parent) override;
+    CalcStep2* makeStep2(QWidget* parent) override;
     ResultStep1* makeResult1() override;
     ResultStep2* makeResult2() override;
     ResultStep3* makeResult3() override;
