@@ -139,6 +139,7 @@ SQLiteResult SQLiteStatement::run(SQLiteConnection& connection) {
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         Object row;
+        row.reserve(names.size());
         for (int c = 0; c < columns; ++c)
             row.set(names[static_cast<std::size_t>(c)], columnValue(raw, c));
         rows.emplace_back(std::move(row));

@@ -25,6 +25,8 @@ public:
     void set(const std::string& key, Value value);
     Value& operator[](const std::string& key);
     bool remove(const std::string& key);
+    // Room for that many keys, so filling a row of known width allocates once.
+    void reserve(std::size_t count) { entries_.reserve(count); }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
