@@ -1,21 +1,27 @@
 // The query runner against the engine itself: the same four-column select of 30 and of 1,000 rows,
-// once through SQLite::runQuery in asynchronous mode (until the handler has the rows) and once
-// prepared and stepped directly on the C API into the same kind of row values.
+// once through SQLite::runQuery in asynchronous mode (until the handler has the rows), once
+// prepared and stepped directly on the C API into the same kind of row values, and once that same
+// engine call made on a bare second thread, which shows what the hand-off between threads costs
+// on the machine by itself.
 
 #include "trelix/sqlite/SQLite.h"
 #include "trelix/sqlite/SQLiteEvent.h"
 #include "trelix/util/RunLoop.h"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <sqlite3.h>
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 using namespace trelix;
 
@@ -44,9 +50,9 @@ public:
             .count();
     }
 
-    // Runs posted calls until the flag is set.
-    void runUntil(const bool& done) {
-        while (!done) {
+    // Runs posted calls until the flag is set or a failure is recorded.
+    void runUntil(const bool& done, const std::string& failure = std::string()) {
+        while (!done && failure.empty()) {
             Callback call;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
@@ -71,7 +77,9 @@ WaitingRunLoop& runLoop() {
 
 std::string databasePath() {
     static const std::string path = [] {
-        const auto dir = std::filesystem::temp_directory_path() / "pelmora-query-runner-bench";
+        // One directory per process, so two runs at once do not remove each other's file.
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("pelmora-query-runner-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return (dir / "bench.sqlite").string();
@@ -112,6 +120,11 @@ void BM_RunQuery(benchmark::State& state) {
     SQLite& db = layer();
     const std::string sql = selectOf(state.range(0));
     std::size_t received = 0;
+    std::string failure;
+    // A failed query ends the run with its message instead of leaving the loop waiting for rows.
+    db.errorHandler = [&](const SQLiteLog& log) {
+        failure = log.sqlError ? log.sqlError->details() : "the query failed";
+    };
     for (auto _ : state) {
         bool done = false;
         Clock::time_point handed;
@@ -122,10 +135,15 @@ void BM_RunQuery(benchmark::State& state) {
             done = true;
         };
         db.runQuery(sql);
-        runLoop().runUntil(done);
+        runLoop().runUntil(done, failure);
+        if (!failure.empty())
+            break;
         state.SetIterationTime(std::chrono::duration<double>(handed - start).count());
     }
-    if (received != static_cast<std::size_t>(state.range(0)))
+    db.errorHandler = nullptr;
+    if (!failure.empty())
+        state.SkipWithError(failure.c_str());
+    else if (received != static_cast<std::size_t>(state.range(0)))
         state.SkipWithError("the handler did not get every row");
 }
 
@@ -143,28 +161,39 @@ Value columnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
-void BM_Engine(benchmark::State& state) {
+// The select stepped on the C API into row values, as a plain caller of the engine would.
+List engineRows(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+    const int columns = sqlite3_column_count(statement);
+    std::vector<std::string> names;
+    for (int c = 0; c < columns; ++c)
+        names.emplace_back(sqlite3_column_name(statement, c));
+    List rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        Object row;
+        for (int c = 0; c < columns; ++c)
+            row.set(names[static_cast<std::size_t>(c)], columnValue(statement, c));
+        rows.emplace_back(std::move(row));
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+sqlite3* openEngine() {
     layer();
     sqlite3* db = nullptr;
     sqlite3_open_v2(databasePath().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    return db;
+}
+
+void BM_Engine(benchmark::State& state) {
+    sqlite3* db = openEngine();
     const std::string sql = selectOf(state.range(0));
     std::size_t received = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
-        const int columns = sqlite3_column_count(statement);
-        std::vector<std::string> names;
-        for (int c = 0; c < columns; ++c)
-            names.emplace_back(sqlite3_column_name(statement, c));
-        List rows;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            Object row;
-            for (int c = 0; c < columns; ++c)
-                row.set(names[static_cast<std::size_t>(c)], columnValue(statement, c));
-            rows.emplace_back(std::move(row));
-        }
-        sqlite3_finalize(statement);
+        List rows = engineRows(db, sql);
         received = rows.size();
         benchmark::DoNotOptimize(rows);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -172,6 +201,75 @@ void BM_Engine(benchmark::State& state) {
     sqlite3_close_v2(db);
     if (received != static_cast<std::size_t>(state.range(0)))
         state.SkipWithError("the engine did not give every row");
+}
+
+// What a hand-off between two threads costs on this machine by itself: the same engine call made
+// on a bare thread that waits awake for each job, as the layer's worker does, and posts the rows to
+// the same run loop. The thread frees the previous rows before the next call, as the worker does.
+class EngineThread {
+public:
+    EngineThread(sqlite3* db, std::string sql) : db_(db), sql_(std::move(sql)), thread_([this] { run(); }) {}
+    ~EngineThread() {
+        stop_.store(true, std::memory_order_release);
+        thread_.join();
+    }
+    EngineThread(const EngineThread&) = delete;
+    EngineThread& operator=(const EngineThread&) = delete;
+
+    // Starts one call; the posted completion calls `done` with the number of rows.
+    void request(std::function<void(std::size_t)> done) {
+        done_ = std::move(done);
+        handed_.fetch_add(1, std::memory_order_release);
+    }
+
+private:
+    void run() {
+        std::uint64_t taken = 0;
+        for (;;) {
+            while (handed_.load(std::memory_order_acquire) == taken) {
+                if (stop_.load(std::memory_order_acquire))
+                    return;
+                std::this_thread::yield();
+            }
+            ++taken;
+            while (!rows_.empty()) // last first, as the worker frees
+                rows_.pop_back();
+            rows_ = engineRows(db_, sql_);
+            // The loop thread reads the rows before it hands over the next call.
+            runLoop().post([this] { done_(rows_.size()); });
+        }
+    }
+
+    sqlite3* db_;
+    std::string sql_;
+    List rows_;
+    std::function<void(std::size_t)> done_;
+    std::atomic<std::uint64_t> handed_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+void BM_EngineOnThread(benchmark::State& state) {
+    sqlite3* db = openEngine();
+    std::size_t received = 0;
+    {
+        EngineThread engine(db, selectOf(state.range(0)));
+        for (auto _ : state) {
+            bool done = false;
+            Clock::time_point handed;
+            const auto start = Clock::now();
+            engine.request([&](std::size_t rows) {
+                handed = Clock::now();
+                received = rows;
+                done = true;
+            });
+            runLoop().runUntil(done);
+            state.SetIterationTime(std::chrono::duration<double>(handed - start).count());
+        }
+    }
+    sqlite3_close_v2(db);
+    if (received != static_cast<std::size_t>(state.range(0)))
+        state.SkipWithError("the engine thread did not give every row");
 }
 
 // Medians of five runs, so a busy machine disturbs the ratio less.
@@ -183,6 +281,13 @@ BENCHMARK(BM_RunQuery)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Engine)
+    ->Arg(30)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineOnThread)
     ->Arg(30)
     ->Arg(1000)
     ->Unit(benchmark::kMicrosecond)
@@ -215,7 +320,15 @@ int main(int argc, char** argv) {
             continue;
         std::printf("%5s rows: runQuery %.1f us, engine %.1f us, ratio %.2f\n", rows, layerTime->second,
                     engineTime->second, layerTime->second / engineTime->second);
+        const auto threadTime = reporter.times.find(std::string("BM_EngineOnThread/") + rows);
+        if (threadTime != reporter.times.end())
+            std::printf("%5s rows: engine on a bare thread %.1f us, ratio %.2f to the engine (the hand-off "
+                        "alone); runQuery %.2f of it\n",
+                        rows, threadTime->second, threadTime->second / engineTime->second,
+                        layerTime->second / threadTime->second);
     }
     benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(databasePath()).parent_path(), ignored);
     return 0;
 }
