@@ -23,6 +23,14 @@ HttpClientFactory*& loadedFactory() {
 HttpClientFactory* loadFactory(const QStringList& folders) {
     if (loadedFactory())
         return loadedFactory();
+    // Where loading code at run time is not allowed (mobile systems), the module is linked into the
+    // program as a static plugin instead, and found here.
+    for (QObject* linked : QPluginLoader::staticInstances()) {
+        if (auto* factory = qobject_cast<HttpClientFactory*>(linked)) {
+            loadedFactory() = factory;
+            return factory;
+        }
+    }
     for (const QString& folder : folders) {
         const QString path = QDir(folder).filePath(HttpClients::moduleFileName());
         if (!QFileInfo(path).isFile())
