@@ -272,28 +272,18 @@ void BM_EngineOnThread(benchmark::State& state) {
         state.SkipWithError("the engine thread did not give every row");
 }
 
-// Medians of five runs, so a busy machine disturbs the ratio less.
-BENCHMARK(BM_RunQuery)
-    ->Arg(30)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Engine)
-    ->Arg(30)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_EngineOnThread)
-    ->Arg(30)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+// 30 and 1,000 rows; medians of five runs, so a busy machine disturbs the ratio less.
+void rowCounts(benchmark::internal::Benchmark* b) {
+    b->Arg(30)
+        ->Arg(1000)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_RunQuery)->Apply(rowCounts);
+BENCHMARK(BM_Engine)->Apply(rowCounts);
+BENCHMARK(BM_EngineOnThread)->Apply(rowCounts);
 
 // Keeps each benchmark's median time per iteration so the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
