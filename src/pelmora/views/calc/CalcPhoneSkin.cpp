@@ -13,29 +13,15 @@
 
 namespace pelmora {
 
-namespace {
-// A page's see-through vertical scroller with a column to fill.
-QVBoxLayout* scrollingColumn(QWidget* page, const QString& name) {
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(name);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
+QVBoxLayout* CalcPhoneSkin::scrollingColumn(QWidget* page, const QString& name) {
+    QScrollArea* scroller = scrollerOn(page, name);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto* body = new QWidget;
-    body->setObjectName(name + QStringLiteral("Body"));
-    body->setStyleSheet(QStringLiteral("#%1 { background: transparent; }").arg(body->objectName()));
-    auto* column = new QVBoxLayout(body);
+    platform::KineticScroller::enable(scroller);
+    auto* column = new QVBoxLayout(scroller->widget());
     column->setContentsMargins(10, 10, 10, 14);
     column->setSpacing(10);
-    scroller->setWidget(body);
-    platform::KineticScroller::enable(scroller);
-    outer->addWidget(scroller);
     return column;
 }
-} // namespace
 
 CalcPhoneSkin::CalcPhoneSkin(CalcScreen* host, QWidget* parent) : CalcSkin(host, parent) {}
 

@@ -25,6 +25,9 @@ protected:
     void placeActions(QWidget* resultPage, QWidget* actions) override;
 
 private:
+    // A page's see-through touch scroller with a column to fill.
+    static QVBoxLayout* scrollingColumn(QWidget* page, const QString& name);
+
     QVBoxLayout* stepsColumn_ = nullptr;
     QVBoxLayout* resultColumn_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -157,6 +158,22 @@ void CalcSkin::closeInfo() {
     panel->hide();
     panel->deleteLater();
     setState(state_);
+}
+
+QScrollArea* CalcSkin::scrollerOn(QWidget* page, const QString& name) {
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(name);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto* body = new QWidget;
+    body->setObjectName(name + QStringLiteral("Body"));
+    body->setStyleSheet(QStringLiteral("#%1 { background: transparent; }").arg(body->objectName()));
+    scroller->setWidget(body);
+    outer->addWidget(scroller);
+    return scroller;
 }
 
 } // namespace pelmora

@@ -10,6 +10,8 @@ class QHBoxLayout;
 class QPushButton;
 class QStackedLayout;
 
+class QScrollArea;
+
 namespace pelmora {
 
 class CalcScreen;
@@ -75,6 +77,9 @@ protected:
     virtual void placeActions(QWidget* resultPage, QWidget* actions) = 0;
 
     CalcScreen* host() const { return host_; }
+    // A see-through scroller filling `page`, named `name`, with an empty body (named name + "Body")
+    // for the layout to put its panels in.
+    static QScrollArea* scrollerOn(QWidget* page, const QString& name);
 
 private:
     void showEnabled();

@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace pelmora {
 
@@ -37,21 +36,9 @@ ResultStep3* CalcTabletSkin::makeResult3() {
 }
 
 QGridLayout* CalcTabletSkin::gridOn(QWidget* page, const QString& name) {
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(name);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto* body = new QWidget;
-    body->setObjectName(name + QStringLiteral("Body"));
-    body->setStyleSheet(QStringLiteral("#%1 { background: transparent; }").arg(body->objectName()));
-    auto* grid = new QGridLayout(body);
+    auto* grid = new QGridLayout(scrollerOn(page, name)->widget());
     grid->setContentsMargins(16, 14, 16, 14);
     grid->setSpacing(14);
-    scroller->setWidget(body);
-    outer->addWidget(scroller);
     return grid;
 }
 
