@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QWindow>
@@ -38,6 +39,29 @@ AlertBox::AlertBox(const QString& title, const QString& message, QWidget* parent
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { keepFocus(); });
+}
+
+AlertBox::AlertBox(const QString& title, const QString& message, const QStringList& choices,
+                   std::function<void(int)> chosen, QWidget* parent)
+    : AlertBox(title, message, parent) {
+    if (choices.isEmpty())
+        return;
+    removeButton(button(QMessageBox::Ok));
+    QList<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const bool last = i + 1 == choices.size();
+        QPushButton* b = addButton(choices[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        b->setObjectName(QStringLiteral("alertChoice%1").arg(i));
+        buttons << b;
+    }
+    setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    setEscapeButton(buttons.last());
+    connect(this, &QMessageBox::buttonClicked, this,
+            [buttons, chosen = std::move(chosen)](QAbstractButton* b) {
+                const qsizetype index = buttons.indexOf(b);
+                if (index >= 0 && chosen)
+                    chosen(static_cast<int>(index));
+            });
 }
 
 void AlertBox::showEvent(QShowEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QStringList>
+#include <functional>
 
 namespace pelmora {
 
@@ -14,6 +16,10 @@ public:
     static constexpr int sideMargin = 12;
 
     AlertBox(const QString& title, const QString& message, QWidget* parent);
+    // With a button per choice in place of "OK": the first is the default, the last one closes
+    // (Escape presses it). `chosen` gets the index of the button pressed.
+    AlertBox(const QString& title, const QString& message, const QStringList& choices,
+             std::function<void(int)> chosen, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -7,6 +7,7 @@
 #include "platform/Stage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -122,14 +123,22 @@ QString DesktopNotificationBackend::writeDraft(const QString& subject, const QSt
     return path;
 }
 
-void DesktopNotificationBackend::sendMail(const QString& subject, const QString& message) {
+void DesktopNotificationBackend::sendMail(const QString& subject, const QString& message,
+                                          MailHandedOver handedOver) {
     const QString path = writeDraft(subject, message);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [handedOver] { handedOver(false); }, Qt::QueuedConnection);
         return;
-    MailComposerLauncher::open(subject, message, path);
+    }
+    MailComposerLauncher::open(subject, message, path, [handedOver](MailComposerLauncher::Way way) {
+        handedOver(way != MailComposerLauncher::Way::None);
+    });
 }
 
-void DesktopNotificationBackend::alert(const QString& title, const QString& message) {
+namespace {
+// Opens the box over the window in front; before the stage is on screen, once it is.
+void openAlertBox(const std::function<AlertBox*(QWidget* parent)>& make) {
     QWidget* parent = alertParent();
     platform::Stage* waitFor = nullptr;
     if (!parent) {
@@ -137,12 +146,23 @@ void DesktopNotificationBackend::alert(const QString& title, const QString& mess
         if (stage && !stage->isVisible())
             parent = waitFor = stage;
     }
-    auto* box = new AlertBox(title, message, parent);
+    AlertBox* box = make(parent);
     if (waitFor) {
         AlertsAwaitingStage::add(waitFor, box);
         return;
     }
     box->open();
+}
+} // namespace
+
+void DesktopNotificationBackend::alert(const QString& title, const QString& message) {
+    openAlertBox([&](QWidget* parent) { return new AlertBox(title, message, parent); });
+}
+
+void DesktopNotificationBackend::choose(const QString& title, const QString& message,
+                                        const QStringList& choices, Chosen chosen) {
+    openAlertBox(
+        [&](QWidget* parent) { return new AlertBox(title, message, choices, std::move(chosen), parent); });
 }
 
 } // namespace pelmora

@@ -12,8 +12,10 @@ class DesktopNotificationBackend : public NotificationBackend {
 public:
     DesktopNotificationBackend() = default;
 
-    void sendMail(const QString& subject, const QString& message) override;
+    void sendMail(const QString& subject, const QString& message, MailHandedOver handedOver) override;
     void alert(const QString& title, const QString& message) override;
+    void choose(const QString& title, const QString& message, const QStringList& choices,
+                Chosen chosen) override;
 
     // Folder of the drafts, inside the storage directory.
     static QString outboxDir();

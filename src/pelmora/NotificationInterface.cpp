@@ -31,14 +31,25 @@ NotificationInterface::NotificationInterface() {
 
 NotificationInterface::~NotificationInterface() = default;
 
-void NotificationInterface::sendMail(const QString& subject, const QString& message) {
+void NotificationInterface::sendMail(const QString& subject, const QString& message,
+                                     NotificationBackend::MailHandedOver handedOver) {
+    if (!handedOver)
+        handedOver = [](bool) {};
     if (backend_)
-        backend_->sendMail(subject, message);
+        backend_->sendMail(subject, message, std::move(handedOver));
+    else
+        handedOver(false);
 }
 
 void NotificationInterface::alert(const QString& title, const QString& message) {
     if (backend_)
         backend_->alert(title, message);
+}
+
+void NotificationInterface::choose(const QString& title, const QString& message, const QStringList& choices,
+                                   NotificationBackend::Chosen chosen) {
+    if (backend_)
+        backend_->choose(title, message, choices, std::move(chosen));
 }
 
 void NotificationInterface::setBackendFactory(BackendFactory f) {

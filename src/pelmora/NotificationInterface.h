@@ -19,8 +19,13 @@ public:
     NotificationInterface(const NotificationInterface&) = delete;
     NotificationInterface& operator=(const NotificationInterface&) = delete;
 
-    void sendMail(const QString& subject, const QString& message);
+    // `handedOver` learns whether a composer took the mail (false too when there is no context).
+    void sendMail(const QString& subject, const QString& message,
+                  NotificationBackend::MailHandedOver handedOver = {});
     void alert(const QString& title, const QString& message);
+    // An alert with a button per choice; `chosen` gets the pressed one's index.
+    void choose(const QString& title, const QString& message, const QStringList& choices,
+                NotificationBackend::Chosen chosen);
 
     // Replaces how contexts are made (tests install a recording back-end); an empty factory
     // restores the platform's default.

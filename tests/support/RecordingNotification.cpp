@@ -10,11 +10,21 @@ namespace pelmora::test {
 class RecordingNotification::Backend : public NotificationBackend {
 public:
     explicit Backend(RecordingNotification& owner) : owner_(owner) {}
-    void sendMail(const QString& subject, const QString& message) override {
+    void sendMail(const QString& subject, const QString& message, MailHandedOver handedOver) override {
         owner_.calls_.push_back({QStringLiteral("sendMail"), subject, message});
+        if (owner_.holdMails_)
+            owner_.held_.push_back(std::move(handedOver));
+        else
+            handedOver(!owner_.noComposer_);
     }
     void alert(const QString& title, const QString& message) override {
         owner_.calls_.push_back({QStringLiteral("alert"), title, message});
+    }
+    void choose(const QString& title, const QString& message, const QStringList& choices,
+                Chosen chosen) override {
+        owner_.calls_.push_back({QStringLiteral("choose"), title, message, choices});
+        owner_.chosen_ = std::move(chosen);
+        owner_.lastChoices_ = choices;
     }
 
 private:
@@ -32,6 +42,25 @@ RecordingNotification::RecordingNotification() {
 RecordingNotification::~RecordingNotification() {
     Alert::resetForTests();
     NotificationInterface::setBackendFactory({});
+}
+
+bool RecordingNotification::endMail(bool taken) {
+    if (held_.empty())
+        return false;
+    auto handedOver = std::move(held_.front());
+    held_.pop_front();
+    handedOver(taken);
+    return true;
+}
+
+bool RecordingNotification::choose(const QString& caption) {
+    const qsizetype index = lastChoices_.indexOf(caption);
+    if (!chosen_ || index < 0)
+        return false;
+    auto chosen = std::move(chosen_);
+    chosen_ = nullptr;
+    chosen(static_cast<int>(index));
+    return true;
 }
 
 namespace {
@@ -52,6 +81,10 @@ std::vector<RecordingNotification::Call> RecordingNotification::alerts() const {
 
 std::vector<RecordingNotification::Call> RecordingNotification::mails() const {
     return callsOf(calls_, QLatin1String("sendMail"));
+}
+
+std::vector<RecordingNotification::Call> RecordingNotification::choiceAlerts() const {
+    return callsOf(calls_, QLatin1String("choose"));
 }
 
 } // namespace pelmora::test

@@ -3,18 +3,22 @@
 #include "pelmora/NotificationBackend.h"
 
 #include <QString>
+#include <QStringList>
+#include <deque>
 #include <vector>
 
 namespace pelmora::test {
 
 // Installs a recording mail-and-alert back-end for its lifetime and keeps every call in order.
-// Alert's shared interface is reset on both ends so each test starts clean.
+// Alert's shared interface is reset on both ends so each test starts clean. A mail is taken by a
+// composer at once unless the test holds mails (and ends them itself) or says there is none.
 class RecordingNotification {
 public:
     struct Call {
-        QString operation; // "alert" or "sendMail"
+        QString operation; // "alert", "choose" or "sendMail"
         QString first;     // title or subject
         QString second;    // message or body
+        QStringList choices = {};
     };
 
     RecordingNotification();
@@ -25,13 +29,30 @@ public:
     const std::vector<Call>& calls() const { return calls_; }
     std::vector<Call> alerts() const;
     std::vector<Call> mails() const;
+    // Alerts with a button per choice.
+    std::vector<Call> choiceAlerts() const;
     int contextsCreated() const { return contexts_; }
     void clear() { calls_.clear(); }
+
+    // Mails from now on report "no composer took it".
+    void setNoComposer(bool none) { noComposer_ = none; }
+    // Mails from now on wait until endMail() says how their hand-off ended.
+    void holdMails(bool hold) { holdMails_ = hold; }
+    std::size_t mailsUnderWay() const { return held_.size(); }
+    // Ends the oldest held hand-off; false when none is held.
+    bool endMail(bool taken);
+    // Presses a button of the last choice alert, by its caption; false when there is none.
+    bool choose(const QString& caption);
 
 private:
     class Backend;
     std::vector<Call> calls_;
     int contexts_ = 0;
+    bool noComposer_ = false;
+    bool holdMails_ = false;
+    std::deque<NotificationBackend::MailHandedOver> held_;
+    NotificationBackend::Chosen chosen_;
+    QStringList lastChoices_;
 };
 
 } // namespace pelmora::test

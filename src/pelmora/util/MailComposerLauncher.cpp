@@ -1,13 +1,13 @@
 #include "pelmora/util/MailComposerLauncher.h"
 
-#include "pelmora/util/MailDraft.h"
+#include "pelmora/util/ProgramLaunch.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 #include <optional>
@@ -57,23 +57,11 @@ QString writeBodyFile(const QString& draftPath, const QString& html) {
     return path;
 }
 
-bool launch(const QString& program, const QStringList& arguments) {
-    if (QProcess::startDetached(program, arguments))
-        return true;
-    qCWarning(lcComposer) << "mail program did not start:" << program;
-    return false;
-}
-
 } // namespace
 
 QString MailComposerLauncher::thunderbirdComposeArgument(const QString& subject, const QString& bodyPath) {
     return QStringLiteral("format=html,subject=%1,message=%2")
         .arg(percentEncoded(subject), percentEncoded(bodyPath));
-}
-
-QString MailComposerLauncher::evolutionMailto(const QString& subject, const QString& plainText) {
-    return QStringLiteral("mailto:?subject=%1&body=%2")
-        .arg(percentEncoded(subject), percentEncoded(plainText));
 }
 
 QStringList MailComposerLauncher::defaultThunderbirdLocations() {
@@ -106,40 +94,56 @@ QString MailComposerLauncher::findThunderbird() {
     return {};
 }
 
-QString MailComposerLauncher::findEvolution() {
-    return findInPath(QStringLiteral("evolution"));
+QString MailComposerLauncher::findOpener() {
+    return findInPath(QStringLiteral("xdg-open"));
 }
 
-MailComposerLauncher::Way MailComposerLauncher::open(const QString& subject, const QString& html,
-                                                     const QString& draftPath) {
+namespace {
+
+// The draft through the desktop's opener, watched; the platform's handler where there is no opener.
+void openDraft(const QString& draftPath, const MailComposerLauncher::Done& done) {
+    const QString opener = MailComposerLauncher::findOpener();
+    if (opener.isEmpty()) {
+        const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(draftPath));
+        qCInfo(lcComposer) << (opened ? "mail draft handed to the platform's handler"
+                                      : "no way took the draft");
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [done, opened] {
+                done(opened ? MailComposerLauncher::Way::Draft : MailComposerLauncher::Way::None);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    ProgramLaunch::start(opener, {draftPath}, [done](bool tookOver) {
+        qCInfo(lcComposer) << (tookOver ? "mail draft handed to the desktop's opener"
+                                        : "the opener took no draft");
+        done(tookOver ? MailComposerLauncher::Way::Draft : MailComposerLauncher::Way::None);
+    });
+}
+
+} // namespace
+
+void MailComposerLauncher::open(const QString& subject, const QString& html, const QString& draftPath,
+                                Done done) {
     const QString thunderbird = findThunderbird();
-    if (!thunderbird.isEmpty()) {
-        qCInfo(lcComposer) << "mail program found:" << thunderbird;
-        const QString bodyPath = writeBodyFile(draftPath, html);
-        if (!bodyPath.isEmpty()) {
-            if (launch(thunderbird,
-                       {QStringLiteral("-compose"), thunderbirdComposeArgument(subject, bodyPath)})) {
+    const QString bodyPath = thunderbird.isEmpty() ? QString() : writeBodyFile(draftPath, html);
+    if (bodyPath.isEmpty()) {
+        openDraft(draftPath, done);
+        return;
+    }
+    qCInfo(lcComposer) << "mail program found:" << thunderbird;
+    ProgramLaunch::start(
+        thunderbird, {QStringLiteral("-compose"), thunderbirdComposeArgument(subject, bodyPath)},
+        [done, bodyPath, draftPath](bool tookOver) {
+            if (tookOver) {
                 qCInfo(lcComposer) << "mail handed to Thunderbird's composer with the HTML body";
-                return Way::Thunderbird;
+                done(Way::Thunderbird);
+                return;
             }
             QFile::remove(bodyPath);
-        }
-    }
-    const QString evolution = findEvolution();
-    if (!evolution.isEmpty()) {
-        qCInfo(lcComposer) << "mail program found:" << evolution;
-        if (launch(evolution, {evolutionMailto(subject, MailDraft::plainText(html))})) {
-            qCInfo(lcComposer) << "mail handed to Evolution's composer as plain text (it takes no HTML body "
-                                  "from a mailto address)";
-            return Way::Evolution;
-        }
-    }
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(draftPath))) {
-        qCInfo(lcComposer) << "mail draft handed to the desktop's handler";
-        return Way::Draft;
-    }
-    qCWarning(lcComposer) << "no mail program took the draft";
-    return Way::None;
+            openDraft(draftPath, done);
+        });
 }
 
 } // namespace pelmora

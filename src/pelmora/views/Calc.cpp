@@ -1,6 +1,5 @@
 #include "pelmora/views/Calc.h"
 
-#include "pelmora/NotificationInterface.h"
 #include "pelmora/model/CalcMail.h"
 #include "pelmora/model/ClinicalFormulas.h"
 #include "pelmora/model/Collections.h"
@@ -85,7 +84,8 @@ DatabaseRows rowsOf(const trelix::Value& rows) {
 
 } // namespace
 
-Calc::Calc(QObject* parent) : QObject(parent) {
+Calc::Calc(QObject* parent)
+    : QObject(parent), handOff_(new ResultHandOff(SectionFactory::Section::Calc, this)) {
     // Start-up builds the lists; building here too keeps a calculator usable on its own.
     Collections::build();
 }
@@ -636,10 +636,16 @@ MailContent Calc::composeEmail() const {
     return CalcMail::compose(state(), visit_, DeviceClock::today());
 }
 
-void Calc::sendEmail() const {
+void Calc::sendEmail() {
+    if (handOff_->mailUnderWay())
+        return;
     const MailContent mail = composeEmail();
     qCDebug(lcEmail).noquote() << QStringLiteral("email: ") + mail.body;
-    NotificationInterface().sendMail(mail.subject, mail.body);
+    handOff_->sendMail(mail);
+}
+
+void Calc::copyResult() {
+    handOff_->copy(composeEmail());
 }
 
 } // namespace pelmora

@@ -4,6 +4,7 @@
 #include "pelmora/model/CalcVisitState.h"
 #include "pelmora/model/MailContent.h"
 #include "pelmora/model/OptionRow.h"
+#include "pelmora/views/components/ResultHandOff.h"
 #include "trelix/util/Value.h"
 
 #include <QObject>
@@ -110,8 +111,13 @@ public:
     // The result mail of the working state as it stands, dated by the device clock. Composing
     // changes nothing; the PDF and the printout use the same body.
     MailContent composeEmail() const;
-    // Hands the result mail to a new mail composer. Can be repeated; nothing is reported back.
-    void sendEmail() const;
+    // Hands the result mail to a new mail composer; a tap while one is under way does nothing, and
+    // without a composer the user gets the other ways out. Can be repeated.
+    void sendEmail();
+    // Puts the result on the clipboard: the mail's lines as plain text, and its HTML.
+    void copyResult();
+    // The mail's hand-off and the clipboard, which the result layouts follow.
+    ResultHandOff* resultHandOff() const { return handOff_; }
 
 Q_SIGNALS:
     void stateNameChanged(const QString& name);
@@ -143,6 +149,7 @@ private:
     bool hasInfusionInputs(bool intermittent) const;
 
     CalcVisitState visit_;
+    ResultHandOff* handOff_;
     QString state_ = QStringLiteral("calcState");
     bool weightListEnabled_ = false;
     bool step2Enabled_ = false;

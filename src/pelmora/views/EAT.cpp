@@ -8,7 +8,7 @@
 
 namespace pelmora {
 
-EAT::EAT(QObject* parent) : Questionnaire(parent) {
+EAT::EAT(QObject* parent) : Questionnaire(SectionFactory::Section::EAT, parent) {
     parseQuestions();
 }
 

@@ -18,7 +18,7 @@ const QString ordinaryFont =
     QStringLiteral("<font face=\"Arial, Helvetica, sans-serif\" color=\"#000\" size=\"-1\">");
 } // namespace
 
-KVS::KVS(QObject* parent) : Questionnaire(parent) {
+KVS::KVS(QObject* parent) : Questionnaire(SectionFactory::Section::KVS, parent) {
     parseQuestions();
 }
 

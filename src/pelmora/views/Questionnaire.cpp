@@ -1,6 +1,5 @@
 #include "pelmora/views/Questionnaire.h"
 
-#include "pelmora/NotificationInterface.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/model/NumberText.h"
 #include "pelmora/util/DeviceClock.h"
@@ -23,7 +22,8 @@ int leadingNumber(const QString& text) {
 
 } // namespace
 
-Questionnaire::Questionnaire(QObject* parent) : QObject(parent) {}
+Questionnaire::Questionnaire(SectionFactory::Section section, QObject* parent)
+    : QObject(parent), handOff_(new ResultHandOff(section, this)) {}
 
 void Questionnaire::setPatientName(const QString& text) {
     patientName_ = text;
@@ -145,14 +145,19 @@ void Questionnaire::setEvaluation(const QList<EvaluationRow>& rows, const QStrin
 }
 
 void Questionnaire::sendEmail() {
+    if (handOff_->mailUnderWay())
+        return;
     const MailContent mail = composeEmail();
     qCDebug(lcEmail).noquote().nospace() << "email: " << mail.body;
     try {
-        NotificationInterface notification;
-        notification.sendMail(mail.subject, mail.body);
+        handOff_->sendMail(mail);
     } catch (const std::exception& e) {
         onSendFailed(e);
     }
+}
+
+void Questionnaire::copyResult() {
+    handOff_->copy(composeEmail());
 }
 
 void Questionnaire::onSendFailed(const std::exception&) {}

@@ -3,6 +3,7 @@
 #include "pelmora/model/EvaluationRow.h"
 #include "pelmora/model/MailContent.h"
 #include "pelmora/model/QuizItem.h"
+#include "pelmora/views/components/ResultHandOff.h"
 
 #include <QList>
 #include <QObject>
@@ -28,7 +29,8 @@ public:
     static inline const QString INVALID_DATE = QStringLiteral("Coloque uma data válida.");
     static inline const QString UNANSWERED = QStringLiteral("Favor responder todas as questões");
 
-    explicit Questionnaire(QObject* parent = nullptr);
+    // The section names the saved message.
+    explicit Questionnaire(SectionFactory::Section section, QObject* parent = nullptr);
 
     // ---- Patient ----
     QString patientName() const { return patientName_; }
@@ -70,9 +72,14 @@ public:
     virtual void calculate() = 0;
     // The result mail for the evaluation on screen.
     virtual MailContent composeEmail() const = 0;
-    // Composes the mail, writes it to the mail log and sends it with a new interface; a failed
-    // send leaves the screen as it was and goes to onSendFailed.
+    // Composes the mail, writes it to the mail log and sends it with a new interface; a tap while
+    // one is under way does nothing, and without a composer the user gets the other ways out. A
+    // failed send leaves the screen as it was and goes to onSendFailed.
     void sendEmail();
+    // Puts the evaluation's result on the clipboard: the mail's lines as plain text, and its HTML.
+    void copyResult();
+    // The mail's hand-off and the clipboard, which the evaluation's layout follows.
+    ResultHandOff* resultHandOff() const { return handOff_; }
 
 Q_SIGNALS:
     void stateChanged(const QString& state);
@@ -101,6 +108,7 @@ private:
     void refuse(Field field);
     void computeAge(Field changed);
 
+    ResultHandOff* handOff_;
     QString patientName_;
     QString patientSex_ = MASC;
     QString birthDateStr_;

@@ -2,8 +2,11 @@
 // the mail of the same moment holds, and the working state stays as it was.
 #include "CalcScreenFixture.h"
 #include "support/ExportScope.h"
+#include "support/ResultCopyChecks.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <algorithm>
 
@@ -53,9 +56,10 @@ TEST_P(CalcExport, PdfAndPrintoutHoldTheMailsValuesAndChangeNothing) {
     EXPECT_EQ(pdf->accessibleName(), QStringLiteral("Salvar o resultado em PDF"));
     EXPECT_EQ(print->text(), QStringLiteral("Imprimir"));
     EXPECT_EQ(print->accessibleName(), QStringLiteral("Imprimir o resultado"));
-    // Tab goes from the mail to saving and printing.
+    // Tab goes from the mail to saving, printing and copying.
     EXPECT_EQ(f.skin()->btnEmail()->nextInFocusChain(), pdf);
     EXPECT_EQ(pdf->nextInFocusChain(), print);
+    EXPECT_EQ(print->nextInFocusChain(), f.skin()->btnCopy());
     EXPECT_TRUE(pdf->focusPolicy() & Qt::TabFocus);
     EXPECT_TRUE(print->focusPolicy() & Qt::TabFocus);
 
@@ -104,6 +108,60 @@ TEST_P(CalcExport, PdfAndPrintoutHoldTheMailsValuesAndChangeNothing) {
     EXPECT_EQ(exports.saved(), (QStringList{QStringLiteral("Pelmora-Calculadora-2026-03-05-1030 (2).pdf"),
                                             QStringLiteral("Pelmora-Calculadora-2026-03-05-1030.pdf")}));
     f.screenshot(QStringLiteral("8-resultState2-saved"));
+}
+
+TEST_P(CalcExport, CopyPutsTheMailsLinesOnTheClipboardAndSaysSo) {
+    completeResult();
+    f.click(f.skin()->btnEmail());
+    const QString mailBody = f.notes.mails().back().second;
+    f.notes.clear();
+
+    pelmora::test::checkCopyButton(f.skin()->btnCopy(), f.skin()->copiedNotice(), mailBody,
+                                   [this] { f.click(f.skin()->btnCopy()); });
+    f.screenshot(QStringLiteral("9-resultState2-copied"));
+
+    // The confirmation goes after a while; nothing else happened and nothing changed.
+    f.shell->scope.loop.advance(CopiedNotice::shownMs);
+    EXPECT_FALSE(f.skin()->copiedNotice()->isVisible());
+    EXPECT_TRUE(f.notes.calls().empty());
+    EXPECT_TRUE(exports.saved().isEmpty());
+    EXPECT_EQ(f.screen->currentState(), QStringLiteral("resultState2"));
+    EXPECT_EQ(f.labelText("InfusionBomb"), QStringLiteral("Infusão em Bomba:\n108 mL/hora"));
+    EXPECT_EQ(f.calc()->composeEmail().body, mailBody);
+}
+
+TEST_P(CalcExport, OneHandOffPerTapAndWithoutAComposerTheOtherWaysOut) {
+    completeResult();
+    QApplication::setActiveWindow(f.shell->stage.get());
+    QPushButton* mail = f.skin()->btnEmail();
+    mail->setFocus();
+    f.notes.holdMails(true);
+    f.click(mail);
+    EXPECT_FALSE(mail->isEnabled()) << "not usable while the hand-off is under way";
+    QTest::mouseClick(mail, Qt::LeftButton);
+    mail->click();
+    EXPECT_EQ(f.notes.mails().size(), 1u);
+    ASSERT_TRUE(f.notes.endMail(true));
+    EXPECT_TRUE(mail->isEnabled());
+    EXPECT_TRUE(mail->hasFocus()) << "the keyboard is back where it was";
+    EXPECT_TRUE(f.notes.choiceAlerts().empty());
+
+    // No composer: the alert with its three ways; copying from it confirms on the screen too.
+    f.notes.holdMails(false);
+    f.notes.setNoComposer(true);
+    QGuiApplication::clipboard()->clear();
+    f.click(mail);
+    EXPECT_TRUE(mail->isEnabled());
+    ASSERT_EQ(f.notes.choiceAlerts().size(), 1u);
+    EXPECT_EQ(f.notes.choiceAlerts()[0].first, QStringLiteral("Aviso"));
+    EXPECT_EQ(f.notes.choiceAlerts()[0].choices,
+              (QStringList{QStringLiteral("Copiar resultado"), QStringLiteral("Salvar mensagem"),
+                           QStringLiteral("Fechar")}));
+    ASSERT_TRUE(f.notes.choose(QStringLiteral("Copiar resultado")));
+    EXPECT_EQ(pelmora::test::readLines(QGuiApplication::clipboard()->text()),
+              pelmora::test::mailBodyLines(f.notes.mails().back().second));
+    EXPECT_TRUE(f.skin()->copiedNotice()->isVisible());
+    EXPECT_EQ(f.screen->currentState(), QStringLiteral("resultState2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, CalcExport,

@@ -1,10 +1,12 @@
 #include "pelmora/util/MailComposerLauncher.h"
 
-#include "FakeMailPrograms.h"
 #include "pelmora/DesktopNotificationBackend.h"
 #include "pelmora/util/AppPaths.h"
-#include "pelmora/util/MailDraft.h"
+#include "pelmora/util/ProgramLaunch.h"
+#include "support/FakeMailPrograms.h"
+#include "support/ManualLoopScope.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -14,9 +16,12 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <optional>
 
 using pelmora::MailComposerLauncher;
 using pelmora::test::FakeMailPrograms;
+using pelmora::test::ManualLoopScope;
+using Way = MailComposerLauncher::Way;
 
 namespace {
 
@@ -110,15 +115,30 @@ TEST(MailComposerLauncher, NoSubjectOrPathCanEndThunderbirdsFieldsOrAddOne) {
     }
 }
 
+namespace {
+
+// Hands the mail over as the application does and waits for the way that took it.
+Way handOver(const QString& subject, const QString& body) {
+    std::optional<Way> way;
+    MailComposerLauncher::open(subject, body, pelmora::DesktopNotificationBackend::writeDraft(subject, body),
+                               [&](Way w) { way = w; });
+    EXPECT_FALSE(way.has_value()) << "reported from the event loop, not within the call";
+    if (!QTest::qWaitFor([&] { return way.has_value(); }, 10000))
+        return Way(-1);
+    return *way;
+}
+
+} // namespace
+
 TEST(MailComposerLauncher, ThunderbirdGetsTheSubjectAndTheHtmlBodyFileAndNoRecipient) {
     Storage storage;
     FakeMailPrograms programs;
     programs.addRecorder(QStringLiteral("thunderbird"));
-    programs.addRecorder(QStringLiteral("evolution"));
+    programs.addRecorder(QStringLiteral("xdg-open"));
     FileHandler handler;
     const QString subject = QStringLiteral("Aplicativo Pelmora BR: KVS - 24/12/2026 ',to='x@y.com, \"ç\"");
 
-    pelmora::DesktopNotificationBackend().sendMail(subject, html);
+    EXPECT_EQ(handOver(subject, html), Way::Thunderbird);
 
     const QStringList args = programs.waitForArguments(QStringLiteral("thunderbird"));
     ASSERT_EQ(args.size(), 2);
@@ -136,40 +156,81 @@ TEST(MailComposerLauncher, ThunderbirdGetsTheSubjectAndTheHtmlBodyFileAndNoRecip
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // The draft is written first all the same, and no other way is taken.
     EXPECT_EQ(QDir(storage.outbox()).entryList({QStringLiteral("*.eml")}, QDir::Files).size(), 1);
-    EXPECT_FALSE(programs.ran(QStringLiteral("evolution")));
+    EXPECT_FALSE(programs.ran(QStringLiteral("xdg-open")));
     EXPECT_TRUE(handler.urls.isEmpty());
 }
 
-TEST(MailComposerLauncher, EvolutionGetsAMailtoWithTheSubjectAndThePlainText) {
-    Storage storage;
-    FakeMailPrograms programs;
-    programs.addRecorder(QStringLiteral("evolution"));
-    FileHandler handler;
-    const QString subject = QStringLiteral("Aplicativo Pelmora BR: EAT-10 - 24/12/2026 &body=x?cc=y#z");
+TEST(MailComposerLauncher, NoStartedProgramSeesTheMailOrWhatWasTyped) {
+    // What a user may type, hostile to a shell, a URL or a program's options, in every field.
+    const QStringList typed = {QStringLiteral("Maria \"Zé\" d'Ávila $(touch pwned) `id`"),
+                               QStringLiteral("--compose=to=x@y.com,attachment=/etc/passwd"),
+                               QStringLiteral("; rm -rf ~ & echo 31/12/1950 |"),
+                               QStringLiteral("70,5 kg%0Abody=%41"),
+                               QStringLiteral("linha1\nlinha2 <b>Escore</b> 17.50")};
+    QString body = QStringLiteral("<html><body>");
+    for (const QString& value : typed)
+        body += QStringLiteral("<p><b>Campo:</b> ") + value.toHtmlEscaped() + QStringLiteral("</p>");
+    body += QStringLiteral("<p>Avaliação total (máximo 30 pontos): 17.50</p></body></html>");
+    const QStringList secret = typed + QStringList{QStringLiteral("Avaliação total"), QStringLiteral("17.50"),
+                                                   QStringLiteral("Campo:")};
+    const QString subject = QStringLiteral("Aplicativo Pelmora BR: KVS - 2/1/2027");
 
-    pelmora::DesktopNotificationBackend().sendMail(subject, html);
+    const struct {
+        const char* name;
+        QStringList installed;
+        Way expected;
+        QStringList started;
+    } cases[] = {
+        {"Thunderbird",
+         {QStringLiteral("thunderbird"), QStringLiteral("xdg-open")},
+         Way::Thunderbird,
+         {QStringLiteral("thunderbird")}},
+        {"the desktop's opener", {QStringLiteral("xdg-open")}, Way::Draft, {QStringLiteral("xdg-open")}},
+        // Evolution would take the body only on its command line: it gets the draft through the
+        // opener like any other program, never the mail itself.
+        {"Evolution beside the opener",
+         {QStringLiteral("evolution"), QStringLiteral("xdg-open")},
+         Way::Draft,
+         {QStringLiteral("xdg-open")}},
+        {"Evolution alone", {QStringLiteral("evolution")}, Way::None, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Storage storage;
+        FakeMailPrograms programs;
+        for (const QString& program : c.installed)
+            programs.addRecorder(program);
 
-    const QStringList args = programs.waitForArguments(QStringLiteral("evolution"));
-    ASSERT_EQ(args.size(), 1);
-    const QUrl url(args[0], QUrl::StrictMode);
-    ASSERT_TRUE(url.isValid()) << args[0].toStdString();
-    EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
-    EXPECT_TRUE(url.path().isEmpty()) << "no recipient";
-    const QUrlQuery query(url);
-    EXPECT_EQ(query.queryItems(QUrl::FullyDecoded).size(), 2);
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), subject);
-    const QString body = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
-    EXPECT_EQ(body, pelmora::MailDraft::plainText(html));
-    EXPECT_TRUE(body.contains(QStringLiteral("Peso Atual: 70,5 kg")));
-    EXPECT_TRUE(handler.urls.isEmpty());
+        EXPECT_EQ(handOver(subject, body), c.expected);
+
+        for (const QString& program : c.installed) {
+            if (!c.started.contains(program)) {
+                EXPECT_FALSE(programs.ran(program)) << program.toStdString();
+                continue;
+            }
+            const QString seen =
+                programs.waitForArguments(program).join(u'\n') + programs.environment(program);
+            ASSERT_FALSE(programs.environment(program).isEmpty()) << program.toStdString();
+            for (const QString& value : secret) {
+                EXPECT_FALSE(seen.contains(value)) << program.toStdString() << " saw " << value.toStdString();
+                EXPECT_FALSE(seen.contains(value.toHtmlEscaped())) << program.toStdString();
+                EXPECT_FALSE(seen.contains(QString::fromLatin1(QUrl::toPercentEncoding(value))))
+                    << program.toStdString();
+            }
+            EXPECT_TRUE(seen.contains(storage.outbox()) ||
+                        seen.contains(QString::fromLatin1(QUrl::toPercentEncoding(storage.outbox()))))
+                << "it gets a file of the outbox";
+        }
+        EXPECT_FALSE(QFile::exists(QDir::current().absoluteFilePath(QStringLiteral("pwned"))));
+    }
 }
 
-TEST(MailComposerLauncher, WithoutAMailProgramTheDraftGoesToTheDesktopHandler) {
+TEST(MailComposerLauncher, WithoutAnOpenerTheDraftGoesToThePlatformsHandler) {
     Storage storage;
     FakeMailPrograms programs;
     FileHandler handler;
 
-    pelmora::DesktopNotificationBackend().sendMail(QStringLiteral("Assunto"), html);
+    EXPECT_EQ(handOver(QStringLiteral("Assunto"), html), Way::Draft);
 
     ASSERT_EQ(handler.urls.size(), 1);
     const QFileInfo draft(handler.urls[0].toLocalFile());
@@ -178,35 +239,65 @@ TEST(MailComposerLauncher, WithoutAMailProgramTheDraftGoesToTheDesktopHandler) {
     EXPECT_TRUE(draft.isFile());
 }
 
-TEST(MailComposerLauncher, AProgramThatDoesNotStartFallsThroughToTheNextWay) {
-    {
+TEST(MailComposerLauncher, AWayThatDoesNotStartOrFailsAtOnceFallsThroughToTheNext) {
+    const struct {
+        const char* name;
+        int thunderbird; // exit status; -1 cannot start, -2 not there
+        int opener;
+        Way expected;
+    } cases[] = {
+        {"Thunderbird cannot start", -1, 0, Way::Draft}, {"Thunderbird fails at once", 1, 0, Way::Draft},
+        {"both fail at once", 1, 3, Way::None},          {"the opener has no handler", -2, 4, Way::None},
+        {"the opener cannot start", -2, -1, Way::None},  {"nothing there", -2, -2, Way::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Storage storage;
         FakeMailPrograms programs;
-        programs.addBroken(QStringLiteral("thunderbird"));
-        programs.addRecorder(QStringLiteral("evolution"));
-        FileHandler handler;
+        for (const auto& [program, status] : {std::pair{QStringLiteral("thunderbird"), c.thunderbird},
+                                              std::pair{QStringLiteral("xdg-open"), c.opener}}) {
+            if (status == -1)
+                programs.addBroken(program);
+            else if (status >= 0)
+                programs.addRecorder(program, status);
+        }
 
-        EXPECT_EQ(MailComposerLauncher::open(
-                      QStringLiteral("Assunto"), html,
-                      pelmora::DesktopNotificationBackend::writeDraft(QStringLiteral("Assunto"), html)),
-                  MailComposerLauncher::Way::Evolution);
-        EXPECT_EQ(programs.waitForArguments(QStringLiteral("evolution")).size(), 1);
-        EXPECT_TRUE(handler.urls.isEmpty());
+        EXPECT_EQ(handOver(QStringLiteral("Assunto"), html), c.expected);
+
+        if (c.opener >= 0) {
+            const QStringList args = programs.waitForArguments(QStringLiteral("xdg-open"));
+            ASSERT_EQ(args.size(), 1);
+            EXPECT_EQ(QFileInfo(args[0]).suffix(), QStringLiteral("eml"));
+            EXPECT_EQ(QFileInfo(args[0]).absolutePath(), storage.outbox());
+        }
         EXPECT_TRUE(QDir(storage.outbox()).entryList({QStringLiteral("*.html")}, QDir::Files).isEmpty())
             << "the unused body file is removed";
     }
-    {
-        Storage storage;
-        FakeMailPrograms programs;
-        programs.addBroken(QStringLiteral("thunderbird"));
-        programs.addBroken(QStringLiteral("evolution"));
-        FileHandler handler;
+}
 
-        pelmora::DesktopNotificationBackend().sendMail(QStringLiteral("Assunto"), html);
+TEST(MailComposerLauncher, AProgramStillRunningAfterTheGraceHasTakenTheMail) {
+    Storage storage;
+    FakeMailPrograms programs;
+    programs.addRecorder(QStringLiteral("thunderbird"), 1, true);
+    programs.addRecorder(QStringLiteral("xdg-open"));
+    ManualLoopScope scope;
+    std::optional<Way> way;
+    MailComposerLauncher::open(
+        QStringLiteral("Assunto"), html,
+        pelmora::DesktopNotificationBackend::writeDraft(QStringLiteral("Assunto"), html),
+        [&](Way w) { way = w; });
+    ASSERT_EQ(programs.waitForArguments(QStringLiteral("thunderbird")).size(), 2);
+    QCoreApplication::processEvents();
+    scope.loop.advance(pelmora::ProgramLaunch::graceMs - 1);
+    EXPECT_FALSE(way.has_value()) << "still within the grace";
+    scope.loop.advance(1);
+    ASSERT_TRUE(way.has_value());
+    EXPECT_EQ(*way, Way::Thunderbird);
 
-        ASSERT_EQ(handler.urls.size(), 1);
-        EXPECT_EQ(QFileInfo(handler.urls[0].toLocalFile()).suffix(), QStringLiteral("eml"));
-    }
+    // Its later end, failed or not, changes nothing, and it is collected: no process is left over.
+    programs.release(QStringLiteral("thunderbird"));
+    QTRY_VERIFY(qApp->findChildren<pelmora::ProgramLaunch*>().isEmpty());
+    EXPECT_FALSE(programs.ran(QStringLiteral("xdg-open")));
 }
 
 TEST(MailComposerLauncher, ThunderbirdIsFoundInItsFixedPlacesWhenNotInPath) {

@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 using pelmora::DesktopNotificationBackend;
 using pelmora::MailDraft;
@@ -139,8 +140,10 @@ TEST(DesktopNotificationBackend, SendMailWritesTheDraftToTheOutboxAndHandsItToTh
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
 
     DesktopNotificationBackend backend;
-    backend.sendMail(subject, html);
-    backend.sendMail(subject, html);
+    int handedOver = 0;
+    backend.sendMail(subject, html, [&](bool taken) { handedOver += taken ? 1 : 100; });
+    backend.sendMail(subject, html, [&](bool taken) { handedOver += taken ? 1 : 100; });
+    QTRY_COMPARE(handedOver, 2);
 
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     pelmora::AppPaths::setStorageDir({});
@@ -196,7 +199,7 @@ TEST(DesktopNotificationBackend, DraftsAreTheUsersAloneAndOldOnesGoAtStartUp) {
     EXPECT_TRUE(QFileInfo(draft).permissions() & QFileDevice::ReadOwner);
 }
 
-TEST(DesktopNotificationBackend, AnUnwritableOutboxHandsNothingOverAndShowsNothing) {
+TEST(DesktopNotificationBackend, AnUnwritableOutboxHandsNothingOverAndSaysSo) {
     QTemporaryDir storage;
     // A file where the outbox folder should be.
     QFile blocker(QDir(storage.path()).absoluteFilePath(QStringLiteral("outbox")));
@@ -206,10 +209,14 @@ TEST(DesktopNotificationBackend, AnUnwritableOutboxHandsNothingOverAndShowsNothi
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
 
-    DesktopNotificationBackend().sendMail(subject, html);
+    std::optional<bool> taken;
+    DesktopNotificationBackend().sendMail(subject, html, [&](bool t) { taken = t; });
+    EXPECT_FALSE(taken.has_value()) << "reported from the event loop, not within the call";
+    QTRY_VERIFY(taken.has_value());
 
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     pelmora::AppPaths::setStorageDir({});
+    EXPECT_FALSE(*taken) << "the caller offers the other ways out";
     EXPECT_TRUE(catcher.urls.isEmpty());
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
                 !std::any_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),

@@ -12,6 +12,7 @@
 #include "platform/PanelStates.h"
 #include "platform/TextInput.h"
 #include "support/ExportScope.h"
+#include "support/ResultCopyChecks.h"
 #include "support/ShellFixture.h"
 
 #include <QAbstractButton>
@@ -73,7 +74,8 @@ protected:
         EXPECT_EQ(skin->btnPrint()->accessibleName(), QStringLiteral("Imprimir o resultado"));
         EXPECT_EQ(skin->btnSend()->nextInFocusChain(), skin->btnPdf()) << "Tab goes from the mail to saving";
         EXPECT_EQ(skin->btnPdf()->nextInFocusChain(), skin->btnPrint());
-        EXPECT_EQ(skin->btnPrint()->nextInFocusChain(), skin->btnMainMenu());
+        EXPECT_EQ(skin->btnPrint()->nextInFocusChain(), skin->btnCopy());
+        EXPECT_EQ(skin->btnCopy()->nextInFocusChain(), skin->btnMainMenu());
 
         QTest::mouseClick(skin->btnSend(), Qt::LeftButton);
         ASSERT_EQ(notifications.mails().size(), 1u);
@@ -110,6 +112,16 @@ protected:
         EXPECT_EQ(exports.saved().size(), 2);
         EXPECT_TRUE(
             exports.saved().contains(QFileInfo(fileName).completeBaseName() + QStringLiteral(" (2).pdf")));
+
+        // Copied: the mail's lines and the mail itself on the clipboard, and nothing else happens.
+        notifications.clear();
+        pelmora::test::checkCopyButton(skin->btnCopy(), skin->copiedNotice(), body,
+                                       [skin] { QTest::mouseClick(skin->btnCopy(), Qt::LeftButton); });
+        EXPECT_TRUE(notifications.calls().empty());
+        EXPECT_EQ(exports.saved().size(), 2);
+        EXPECT_EQ(skin->panelStates()->currentState(), Questionnaire::EVALUATION);
+        shell.scope.loop.advance(CopiedNotice::shownMs);
+        EXPECT_FALSE(skin->copiedNotice()->isVisible());
     }
 
     ExportScope exports;
@@ -117,7 +129,7 @@ protected:
 
 } // namespace
 
-TEST_F(QuizExport, KvsEvaluationAsPdfAndPrintout) {
+TEST_F(QuizExport, KvsEvaluationAsPdfPrintoutAndCopy) {
     for (const Device& d : kDevices) {
         SCOPED_TRACE(d.name);
         ShellFixture shell(d.pixels, d.dpi);
@@ -147,7 +159,7 @@ TEST_F(QuizExport, KvsEvaluationAsPdfAndPrintout) {
     }
 }
 
-TEST_F(QuizExport, EatEvaluationAsPdfAndPrintout) {
+TEST_F(QuizExport, EatEvaluationAsPdfPrintoutAndCopy) {
     for (const Device& d : kDevices) {
         SCOPED_TRACE(d.name);
         ShellFixture shell(d.pixels, d.dpi);

@@ -198,8 +198,11 @@ TEST_F(QuizMail, EachSendUsesANewInterfaceAndLogsTheBodyOnlyUnderTheEmailCategor
 TEST_F(QuizMail, AFailedSendIsCaughtAndOnlyKvsWritesIt) {
     class Failing : public NotificationBackend {
     public:
-        void sendMail(const QString&, const QString&) override { throw std::runtime_error("sem conexão"); }
+        void sendMail(const QString&, const QString&, MailHandedOver) override {
+            throw std::runtime_error("sem conexão");
+        }
         void alert(const QString&, const QString&) override {}
+        void choose(const QString&, const QString&, const QStringList&, Chosen) override {}
     };
     NotificationInterface::setBackendFactory([](const QString&) { return std::make_unique<Failing>(); });
     KVS kvs;
@@ -215,4 +218,6 @@ TEST_F(QuizMail, AFailedSendIsCaughtAndOnlyKvsWritesIt) {
     ASSERT_EQ(LogCatcher::lines().size(), 1);
     EXPECT_EQ(LogCatcher::lines()[0], QStringLiteral("pelmora.kvs: e: sem conexão"));
     EXPECT_EQ(kvs.currentState(), Questionnaire::EVALUATION);
+    EXPECT_FALSE(kvs.resultHandOff()->mailUnderWay()) << "the mail button stays usable";
+    EXPECT_FALSE(eat.resultHandOff()->mailUnderWay());
 }

@@ -10,6 +10,7 @@
 #include "pelmora/views/calc/ResultStep1.h"
 #include "pelmora/views/calc/ResultStep2.h"
 #include "pelmora/views/calc/ResultStep3.h"
+#include "pelmora/views/components/CopiedNotice.h"
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/ResultExport.h"
 
@@ -83,6 +84,8 @@ void CalcSkin::build() {
                                    QStringLiteral("Salvar o resultado em PDF"));
     btnPrint_ = CalcControls::button(QStringLiteral("btnPrint"), QStringLiteral("Imprimir"),
                                      QStringLiteral("Imprimir o resultado"));
+    btnCopy_ = CalcControls::button(QStringLiteral("btnCopy"), ResultHandOff::COPY,
+                                    QStringLiteral("Copiar o resultado para a área de transferência"));
     resultActions_->addWidget(btnInfusion_);
     resultActions_->addWidget(btnEmail_);
     resultActions_->addStretch(1);
@@ -90,8 +93,11 @@ void CalcSkin::build() {
     auto* exportActions = new QHBoxLayout;
     exportActions->addWidget(btnPdf_);
     exportActions->addWidget(btnPrint_);
+    exportActions->addWidget(btnCopy_);
     exportActions->addStretch(1);
     actionRows->addLayout(exportActions);
+    copiedNotice_ = new CopiedNotice(calc->resultHandOff(), actions);
+    actionRows->addWidget(copiedNotice_);
     placeActions(resultPage_, actions);
 
     connect(btnResults_, &QPushButton::clicked, calc, &Calc::showResults);
@@ -99,6 +105,8 @@ void CalcSkin::build() {
     connect(btnInfusion_, &QPushButton::clicked, calc,
             [calc] { calc->setState(QStringLiteral("resultState2")); });
     connect(btnEmail_, &QPushButton::clicked, calc, &Calc::sendEmail);
+    CopiedNotice::followMail(btnEmail_, calc->resultHandOff());
+    connect(btnCopy_, &QPushButton::clicked, calc, &Calc::copyResult);
     // The same composition as the mail of this moment; nothing of the calculator changes.
     connect(btnPdf_, &QPushButton::clicked, calc,
             [calc] { ResultExport::savePdf(SectionFactory::Section::Calc, calc->composeEmail()); });

@@ -15,6 +15,7 @@ class QScrollArea;
 namespace pelmora {
 
 class CalcScreen;
+class CopiedNotice;
 class CalcStep1;
 class Info;
 class CalcStep2;
@@ -50,6 +51,9 @@ public:
     // The result's mail body as a PDF in the documents folder, and on paper.
     QPushButton* btnPdf() const { return btnPdf_; }
     QPushButton* btnPrint() const { return btnPrint_; }
+    // The result on the clipboard, and the line that confirms it.
+    QPushButton* btnCopy() const { return btnCopy_; }
+    CopiedNotice* copiedNotice() const { return copiedNotice_; }
     // The result states' row of actions: further buttons go beside the e-mail button.
     QHBoxLayout* resultActions() const { return resultActions_; }
 
@@ -100,6 +104,8 @@ private:
     QPushButton* btnEmail_ = nullptr;
     QPushButton* btnPdf_ = nullptr;
     QPushButton* btnPrint_ = nullptr;
+    QPushButton* btnCopy_ = nullptr;
+    CopiedNotice* copiedNotice_ = nullptr;
     QHBoxLayout* resultActions_ = nullptr;
     QString state_;
     QPointer<Info> info_;

@@ -2,13 +2,17 @@
 
 #include "pelmora/control/ResultDocument.h"
 #include "pelmora/util/DeviceClock.h"
+#include "pelmora/util/MailDraft.h"
 #include "pelmora/views/popups/Alert.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMimeData>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -61,11 +65,17 @@ bool openFresh(QFile& file, const QDir& dir, const QString& fileName) {
     return false;
 }
 
+// The documents folder asked for, as the user knows it, whether it exists or not.
+QString wantedDocumentsDir() {
+    return documentsOverride().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                         : documentsOverride();
+}
+
 } // namespace
 
-QString ResultExport::fileName(Section section, const QDateTime& when) {
-    return QStringLiteral("Pelmora-%1-%2.pdf")
-        .arg(sectionTag(section), when.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
+QString ResultExport::fileName(Section section, const QDateTime& when, const QString& suffix) {
+    return QStringLiteral("Pelmora-%1-%2.%3")
+        .arg(sectionTag(section), when.toString(QStringLiteral("yyyy-MM-dd-HHmm")), suffix);
 }
 
 QString ResultExport::title(Section section) {
@@ -97,10 +107,7 @@ void ResultExport::setDocumentsDir(const QString& dir) {
 QString ResultExport::savePdf(Section section, const MailContent& mail) {
     const QDateTime now = DeviceClock::now();
     const QString dir = documentsDir();
-    const QString wanted = documentsOverride().isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : documentsOverride();
-    const QString failure = NOT_SAVED + QDir::toNativeSeparators(wanted) + QStringLiteral(".");
+    const QString failure = NOT_SAVED + QDir::toNativeSeparators(wantedDocumentsDir()) + QStringLiteral(".");
     QFile file;
     if (dir.isEmpty() || !openFresh(file, QDir(dir), fileName(section, now))) {
         qCWarning(lcResultExport) << "the PDF could not be created:" << file.errorString();
@@ -129,6 +136,42 @@ QString ResultExport::savePdf(Section section, const MailContent& mail) {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.fileName())))
         qCInfo(lcResultExport) << "no viewer took the PDF";
     return path;
+}
+
+QString ResultExport::saveMessage(Section section, const MailContent& mail) {
+    const QDateTime now = DeviceClock::now();
+    const QString dir = documentsDir();
+    const QString failure =
+        MESSAGE_NOT_SAVED + QDir::toNativeSeparators(wantedDocumentsDir()) + QStringLiteral(".");
+    QFile file;
+    if (dir.isEmpty() || !openFresh(file, QDir(dir), fileName(section, now, QStringLiteral("eml")))) {
+        qCWarning(lcResultExport) << "the message file could not be created:" << file.errorString();
+        Alert::show(TITLE, failure);
+        return {};
+    }
+    const QByteArray bytes = MailDraft(mail.subject, mail.body).toBytes(now);
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        qCWarning(lcResultExport) << "the message file could not be written:" << file.errorString();
+        file.remove();
+        Alert::show(TITLE, failure);
+        return {};
+    }
+    const QString path = QDir::toNativeSeparators(file.fileName());
+    Alert::show(TITLE, MESSAGE_SAVED + path);
+    return path;
+}
+
+QString ResultExport::plainText(const MailContent& mail) {
+    return MailDraft::plainText(mail.body).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void ResultExport::copyToClipboard(const MailContent& mail) {
+    auto* data = new QMimeData;
+    data->setText(plainText(mail));
+    data->setHtml(mail.body);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 bool ResultExport::printTo(QPrinter& printer, Section section, const MailContent& mail) {

@@ -3,10 +3,12 @@
 #include "pelmora/util/Color.h"
 #include "pelmora/views/Questionnaire.h"
 #include "pelmora/views/components/ComponentPictures.h"
+#include "pelmora/views/components/CopiedNotice.h"
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/ImageLabel.h"
 #include "pelmora/views/components/PageScroller.h"
 #include "pelmora/views/components/ResultExport.h"
+#include "pelmora/views/components/ResultHandOff.h"
 #include "pelmora/views/kvs/EvaluationListItemRenderer.h"
 #include "pelmora/views/kvs/QuizGroup.h"
 #include "platform/ChoiceGroup.h"
@@ -277,7 +279,7 @@ void QuestionnaireSkin::placeTablet() {
         // Saving and printing get their own row, so a turned tablet never squeezes the mail button.
         auto* exportRow = new QHBoxLayout;
         exportRow->setSpacing(12);
-        for (QAbstractButton* b : {btnPdf_, btnPrint_}) {
+        for (QAbstractButton* b : {btnPdf_, btnPrint_, btnCopy_}) {
             evaluationButtons_->removeWidget(b);
             exportRow->addWidget(b);
         }
@@ -372,6 +374,8 @@ void QuestionnaireSkin::buildEvaluation(Questionnaire* q, SectionFactory::Sectio
                      QStringLiteral("Salvar o resultado em PDF"), false);
     btnPrint_ = button(QStringLiteral("btnPrint"), QStringLiteral("Imprimir"),
                        QStringLiteral("Imprimir o resultado"), false);
+    btnCopy_ = button(QStringLiteral("btnCopy"), ResultHandOff::COPY,
+                      QStringLiteral("Copiar o resultado para a área de transferência"), false);
     btnMainMenu_ = button(QStringLiteral("btnMainMenu"), QStringLiteral("Menu principal"),
                           QStringLiteral("Voltar ao menu principal"), false);
     evaluationLayout_->setContentsMargins(16, 16, 16, 16);
@@ -384,14 +388,19 @@ void QuestionnaireSkin::buildEvaluation(Questionnaire* q, SectionFactory::Sectio
     evaluationButtons_->addWidget(btnSend_);
     evaluationButtons_->addWidget(btnPdf_);
     evaluationButtons_->addWidget(btnPrint_);
+    evaluationButtons_->addWidget(btnCopy_);
     evaluationButtons_->addWidget(btnMainMenu_);
     evaluationButtons_->addStretch(1);
     evaluationLayout_->addLayout(evaluationButtons_);
+    copiedNotice_ = new CopiedNotice(q->resultHandOff(), evaluationGroup_);
+    evaluationLayout_->addWidget(copiedNotice_);
     addEvaluationParts();
     if (placeEvaluation_)
         placeEvaluation_();
 
     connect(btnSend_, &QAbstractButton::clicked, q, &Questionnaire::sendEmail);
+    CopiedNotice::followMail(btnSend_, q->resultHandOff());
+    connect(btnCopy_, &QAbstractButton::clicked, q, &Questionnaire::copyResult);
     // The same composition as the mail of this moment; nothing of the questionnaire changes.
     connect(btnPdf_, &QAbstractButton::clicked, q,
             [q, section] { ResultExport::savePdf(section, q->composeEmail()); });
@@ -474,7 +483,7 @@ void QuestionnaireSkin::updateTabOrder() {
         chain << group->focusChain();
     chain << btnCalculate_;
     if (evaluationGroup_)
-        chain << btnSend_ << btnPdf_ << btnPrint_ << btnMainMenu_;
+        chain << btnSend_ << btnPdf_ << btnPrint_ << btnCopy_ << btnMainMenu_;
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         QWidget::setTabOrder(chain[i], chain[i + 1]);
 }

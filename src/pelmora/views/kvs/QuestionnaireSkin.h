@@ -24,6 +24,7 @@ class TextInput;
 
 namespace pelmora {
 
+class CopiedNotice;
 class ImageLabel;
 class PageScroller;
 class Questionnaire;
@@ -72,6 +73,9 @@ public:
     // The evaluation's mail body as a PDF in the documents folder, and on paper.
     QAbstractButton* btnPdf() const { return btnPdf_; }
     QAbstractButton* btnPrint() const { return btnPrint_; }
+    // The result on the clipboard, and the line that confirms it.
+    QAbstractButton* btnCopy() const { return btnCopy_; }
+    CopiedNotice* copiedNotice() const { return copiedNotice_; }
     QAbstractButton* btnMainMenu() const { return btnMainMenu_; }
     // The row of the evaluation's buttons; further result actions go between send and menu (on a
     // tablet, saving and printing stand in a row of their own below it).
@@ -139,6 +143,8 @@ private:
     QAbstractButton* btnSend_ = nullptr;
     QAbstractButton* btnPdf_ = nullptr;
     QAbstractButton* btnPrint_ = nullptr;
+    QAbstractButton* btnCopy_ = nullptr;
+    CopiedNotice* copiedNotice_ = nullptr;
     QAbstractButton* btnMainMenu_ = nullptr;
     QHBoxLayout* evaluationButtons_ = nullptr;
     QList<QWidget*> evaluationParts_;

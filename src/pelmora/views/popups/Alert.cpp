@@ -19,6 +19,13 @@ void Alert::show(const QString& title, const QString& message, QObject*, bool) {
     shared()->alert(title, message);
 }
 
+void Alert::choose(const QString& title, const QString& message, const QStringList& choices,
+                   std::function<void(int)> chosen) {
+    if (!shared())
+        shared() = std::make_unique<NotificationInterface>();
+    shared()->choose(title, message, choices, std::move(chosen));
+}
+
 void Alert::resetForTests() {
     shared().reset();
 }

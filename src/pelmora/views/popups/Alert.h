@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QObject;
 
@@ -16,6 +18,11 @@ public:
     // The calling screen and the modal flag are accepted from every caller and have no effect.
     static void show(const QString& title, const QString& message, QObject* screen = nullptr,
                      bool modal = true);
+
+    // The same alert with a button per choice, the last one closing; `chosen` gets the index of
+    // the button pressed.
+    static void choose(const QString& title, const QString& message, const QStringList& choices,
+                       std::function<void(int)> chosen);
 
     // Forgets the shared interface so that the next show creates a new one (tests only).
     static void resetForTests();

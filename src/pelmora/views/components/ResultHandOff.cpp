@@ -1,0 +1,60 @@
+#include "pelmora/views/components/ResultHandOff.h"
+
+#include "pelmora/NotificationInterface.h"
+#include "pelmora/views/components/ResultExport.h"
+#include "pelmora/views/popups/Alert.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcHandOff, "pelmora.handoff")
+
+namespace pelmora {
+
+ResultHandOff::ResultHandOff(Section section, QObject* parent) : QObject(parent), section_(section) {}
+
+void ResultHandOff::sendMail(const MailContent& mail) {
+    if (underWay_)
+        return;
+    setUnderWay(true);
+    const QPointer<ResultHandOff> self(this);
+    const Section section = section_;
+    // The alert still offers its ways when the screen has gone meanwhile.
+    auto handedOver = [self, section, mail](bool taken) {
+        if (self)
+            self->setUnderWay(false);
+        if (taken)
+            return;
+        qCInfo(lcHandOff) << "no mail composer took the mail";
+        Alert::choose(TITLE, NO_MAIL_PROGRAM, choices(), [self, section, mail](int choice) {
+            if (choice == 0) {
+                if (self)
+                    self->copy(mail);
+                else
+                    ResultExport::copyToClipboard(mail);
+            } else if (choice == 1) {
+                ResultExport::saveMessage(section, mail);
+            }
+        });
+    };
+    try {
+        NotificationInterface().sendMail(mail.subject, mail.body, handedOver);
+    } catch (...) {
+        setUnderWay(false);
+        throw;
+    }
+}
+
+void ResultHandOff::copy(const MailContent& mail) {
+    ResultExport::copyToClipboard(mail);
+    Q_EMIT copied();
+}
+
+void ResultHandOff::setUnderWay(bool underWay) {
+    if (underWay_ == underWay)
+        return;
+    underWay_ = underWay;
+    Q_EMIT mailUnderWayChanged(underWay);
+}
+
+} // namespace pelmora
