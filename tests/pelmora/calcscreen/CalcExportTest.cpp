@@ -1,5 +1,6 @@
-// The calculator's results saved as a PDF and printed from their buttons: the document holds what
-// the mail of the same moment holds, and the working state stays as it was.
+// The calculator's results saved as a PDF, printed and copied from their buttons, and mailed one
+// hand-off at a time: each holds what the mail of the same moment holds, and the working state
+// stays as it was.
 #include "CalcScreenFixture.h"
 #include "support/ExportScope.h"
 #include "support/ResultCopyChecks.h"

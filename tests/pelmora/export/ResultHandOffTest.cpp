@@ -299,6 +299,8 @@ TEST_F(DesktopHandOff, NoProgramOrOneFailingAtOnceGivesTheAlertWithItsButtons) {
         EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Copiar resultado"));
         EXPECT_EQ(box->escapeButton()->text(), QStringLiteral("Fechar"));
         EXPECT_LE(box->frameGeometry().width(), window.width()) << "it fits a phone";
+        QDir().mkpath(QStringLiteral(PELMORA_BUILD_DIR "/screenshots"));
+        box->grab().save(QStringLiteral(PELMORA_BUILD_DIR "/screenshots/no-mail-program-alert-phone.png"));
 
         // Its buttons work: "Salvar mensagem" saves, and says where in an alert of its own.
         QAbstractButton* save = box->findChild<QAbstractButton*>(QStringLiteral("alertChoice1"));

@@ -1,5 +1,5 @@
-// Both questionnaires' evaluations saved as a PDF and printed from their buttons, on a phone and
-// a tablet (also turned): the document holds what the mail of the same moment holds, and the
+// Both questionnaires' evaluations saved as a PDF, printed and copied from their buttons, on a
+// phone and a tablet (also turned): each holds what the mail of the same moment holds, and the
 // evaluation stays as it was.
 #include "QuizScreenFixture.h"
 #include "pelmora/views/EAT.h"

@@ -1,9 +1,11 @@
 #include "QuizFixture.h"
 #include "pelmora/NotificationInterface.h"
 #include "pelmora/model/Email.h"
+#include "pelmora/util/AppPaths.h"
 #include "pelmora/util/EmailLog.h"
 #include "pelmora/views/EAT.h"
 #include "pelmora/views/KVS.h"
+#include "support/FakeMailPrograms.h"
 
 #include <QRegularExpression>
 #include <stdexcept>
@@ -220,4 +222,50 @@ TEST_F(QuizMail, AFailedSendIsCaughtAndOnlyKvsWritesIt) {
     EXPECT_EQ(kvs.currentState(), Questionnaire::EVALUATION);
     EXPECT_FALSE(kvs.resultHandOff()->mailUnderWay()) << "the mail button stays usable";
     EXPECT_FALSE(eat.resultHandOff()->mailUnderWay());
+}
+
+TEST_F(QuizMail, TypedValuesNeverReachTheArgumentsOrEnvironmentOfAStartedProgram) {
+    // Each way in turn: Thunderbird with the body file, then the opener with the draft.
+    for (const QString& way : {QStringLiteral("thunderbird"), QStringLiteral("xdg-open")}) {
+        SCOPED_TRACE(way.toStdString());
+        QTemporaryDir storage;
+        AppPaths::setStorageDir(storage.path());
+        NotificationInterface::setBackendFactory({});
+        test::FakeMailPrograms programs;
+        programs.addRecorder(way);
+        const QStringList typed = {QStringLiteral("Zé $(id) `id` ; --to=x@y.com,attachment='/etc/passwd'"),
+                                   QStringLiteral("61,5"), QStringLiteral("158")};
+        KVS kvs;
+        kvs.setPatientName(typed[0]);
+        kvs.setPatientWeight(typed[1]);
+        kvs.setPatientHeight(typed[2]);
+        kvs.onChangedBirthDate(QStringLiteral("29"));
+        kvs.onChangedBirthMonth(QStringLiteral("2"));
+        kvs.onChangedBirthYear(QStringLiteral("1944"));
+        answerToSum(kvs.collection(), 9);
+        kvs.calculate();
+        answerToSum(kvs.collection(), 8, 6);
+        kvs.calculate();
+
+        kvs.sendEmail();
+        QTRY_VERIFY(!kvs.resultHandOff()->mailUnderWay());
+
+        const QString args = programs.waitForArguments(way).join(u'\n');
+        const QString env = programs.environment(way);
+        ASSERT_FALSE(env.isEmpty());
+        for (const QString& value :
+             typed + QStringList{QStringLiteral("Zé"), QStringLiteral("29/2/1944"), QStringLiteral("1944"),
+                                 kvs.quizTotalEvaluation(), kvs.patientState()}) {
+            ASSERT_FALSE(value.isEmpty());
+            // A bare short number may be part of any path or count in the environment.
+            const bool shortNumber = value.size() <= 4 && value.toInt() > 0;
+            for (const QString& form :
+                 {value, value.toHtmlEscaped(), QString::fromLatin1(QUrl::toPercentEncoding(value))}) {
+                EXPECT_FALSE(args.contains(form)) << way.toStdString() << " got " << form.toStdString();
+                EXPECT_FALSE(!shortNumber && env.contains(form))
+                    << way.toStdString() << " had " << form.toStdString();
+            }
+        }
+        AppPaths::setStorageDir({});
+    }
 }

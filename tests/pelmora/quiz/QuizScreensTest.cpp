@@ -266,7 +266,7 @@ TEST_F(QuizScreens, KvsScreeningOfTwelveEndsWithTheLegendHidden) {
     EXPECT_EQ(evaluationTexts(skin).first(), QStringLiteral("Avaliação (máximo de 16 pontos)|--"));
     click(skin, skin->btnSend());
     ASSERT_EQ(notifications.mails().size(), 1u);
-    const QString& b = notifications.mails()[0].second;
+    const QString b = notifications.mails()[0].second;
     EXPECT_EQ(b.count(QStringLiteral("<p>")), 6);
     EXPECT_EQ(lineAfter(b, QStringLiteral("Peso:")), QStringLiteral("--kg"));
     EXPECT_EQ(lineAfter(b, QStringLiteral("Data Nasc.:")), QStringLiteral("//"));
@@ -319,7 +319,7 @@ TEST_F(QuizScreens, EatTenItemsWithTheAttentionNoticePlacedAndRemoved) {
         click(skin, skin->btnSend());
         ASSERT_EQ(notifications.mails().size(), 1u);
         EXPECT_EQ(notifications.mails()[0].first, QStringLiteral("Aplicativo Pelmora BR: EAT-10 - 1/1/2026"));
-        const QString& b = notifications.mails()[0].second;
+        const QString b = notifications.mails()[0].second;
         EXPECT_EQ(lineAfter(b, QStringLiteral("Idade:")), QStringLiteral("36"));
         EXPECT_EQ(lineAfter(b, QStringLiteral("Avaliação (máximo de 40 pontos):")), QStringLiteral("3.00"));
         const QList<QuizItem>& items = screen->eat()->collection();
