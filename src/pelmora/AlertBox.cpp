@@ -46,7 +46,7 @@ AlertBox::AlertBox(const QString& title, const QString& message, const QStringLi
     : AlertBox(title, message, parent) {
     if (choices.isEmpty())
         return;
-    removeButton(button(QMessageBox::Ok));
+    setStandardButtons(QMessageBox::NoButton); // deletes the "OK" made above
     QList<QAbstractButton*> buttons;
     for (qsizetype i = 0; i < choices.size(); ++i) {
         const bool last = i + 1 == choices.size();

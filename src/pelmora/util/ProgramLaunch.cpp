@@ -131,8 +131,12 @@ bool ProgramLaunch::reap() {
         return false;
     // Collected elsewhere (got < 0): it has ended, how is not known; it is given the benefit.
     const bool ok = got < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    if (!ok && done_)
-        qCWarning(lcLaunch) << "program ended at once with status" << status;
+    if (!ok && done_) {
+        if (WIFSIGNALED(status))
+            qCWarning(lcLaunch) << "program ended at once by signal" << WTERMSIG(status);
+        else
+            qCWarning(lcLaunch) << "program ended at once with exit status" << WEXITSTATUS(status);
+    }
     report(ok);
     if (notifier_)
         notifier_->setEnabled(false);
