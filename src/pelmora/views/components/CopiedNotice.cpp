@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QPointer>
 
 namespace pelmora {
@@ -78,8 +77,8 @@ void CopiedNotice::followMail(QAbstractButton* mail, ResultHandOff* handOff) {
             return;
         }
         mail->setEnabled(true);
-        QWidget* focus = QApplication::focusWidget();
-        if (mail->property("focusBeforeHandOff").toBool() && (!focus || focus->window() == mail->window()))
+        // Behind an alert this only marks it: it gets the keys when its window is active again.
+        if (mail->property("focusBeforeHandOff").toBool())
             mail->setFocus(Qt::OtherFocusReason);
     });
     mail->setEnabled(!handOff->mailUnderWay());
