@@ -83,7 +83,8 @@ pid_t spawn(const QString& program, const QStringList& arguments) {
 void ProgramLaunch::start(const QString& program, const QStringList& arguments, Done done) {
     const pid_t pid = spawn(program, arguments);
     if (pid < 0) {
-        qCWarning(lcLaunch) << "program did not start:" << program << std::strerror(errno);
+        const int error = errno;
+        qCWarning(lcLaunch) << "program did not start:" << program << std::strerror(error);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
         return;

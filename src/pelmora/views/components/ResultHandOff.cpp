@@ -26,13 +26,14 @@ void ResultHandOff::sendMail(const MailContent& mail) {
         if (taken)
             return;
         qCInfo(lcHandOff) << "no mail composer took the mail";
-        Alert::choose(TITLE, NO_MAIL_PROGRAM, choices(), [self, section, mail](int choice) {
-            if (choice == 0) {
+        Alert::choose(TITLE, NO_MAIL_PROGRAM, choices(), [self, section, mail](int index) {
+            const QString choice = choices().value(index);
+            if (choice == COPY) {
                 if (self)
                     self->copy(mail);
                 else
                     ResultExport::copyToClipboard(mail);
-            } else if (choice == 1) {
+            } else if (choice == SAVE) {
                 ResultExport::saveMessage(section, mail);
             }
         });
