@@ -1,4 +1,5 @@
 #include "QuizFixture.h"
+#include "pelmora/DesktopNotificationBackend.h"
 #include "pelmora/NotificationInterface.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/util/AppPaths.h"
@@ -230,7 +231,21 @@ TEST_F(QuizMail, TypedValuesNeverReachTheArgumentsOrEnvironmentOfAStartedProgram
         SCOPED_TRACE(way.toStdString());
         QTemporaryDir storage;
         AppPaths::setStorageDir(storage.path());
-        NotificationInterface::setBackendFactory({});
+        // The mail goes the desktop's way for real; the screening's alert is not shown.
+        class MailOnDesktop : public NotificationBackend {
+        public:
+            void sendMail(const QString& subject, const QString& message,
+                          MailHandedOver handedOver) override {
+                desktop_.sendMail(subject, message, std::move(handedOver));
+            }
+            void alert(const QString&, const QString&) override {}
+            void choose(const QString&, const QString&, const QStringList&, Chosen) override {}
+
+        private:
+            DesktopNotificationBackend desktop_;
+        };
+        NotificationInterface::setBackendFactory(
+            [](const QString&) { return std::make_unique<MailOnDesktop>(); });
         test::FakeMailPrograms programs;
         programs.addRecorder(way);
         const QStringList typed = {QStringLiteral("Zé $(id) `id` ; --to=x@y.com,attachment='/etc/passwd'"),
