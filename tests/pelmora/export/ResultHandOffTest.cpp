@@ -273,8 +273,10 @@ TEST_F(DesktopHandOff, NoProgramOrOneFailingAtOnceGivesTheAlertWithItsButtons) {
         const char* name;
         int thunderbird; // exit status; -1 not there
         int opener;
-    } cases[] = {
-        {"no program at all", -1, -1}, {"the opener fails at once", -1, 4}, {"both fail at once", 1, 3}};
+        int press; // the alert's button pressed
+    } cases[] = {{"no program at all", -1, -1, 1},
+                 {"the opener fails at once", -1, 4, 0},
+                 {"both fail at once", 1, 3, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         pelmora::test::FakeMailPrograms fakes;
@@ -302,16 +304,29 @@ TEST_F(DesktopHandOff, NoProgramOrOneFailingAtOnceGivesTheAlertWithItsButtons) {
         QDir().mkpath(QStringLiteral(PELMORA_BUILD_DIR "/screenshots"));
         box->grab().save(QStringLiteral(PELMORA_BUILD_DIR "/screenshots/no-mail-program-alert-phone.png"));
 
-        // Its buttons work: "Salvar mensagem" saves, and says where in an alert of its own.
-        QAbstractButton* save = box->findChild<QAbstractButton*>(QStringLiteral("alertChoice1"));
-        ASSERT_NE(save, nullptr);
-        ASSERT_EQ(save->text(), QStringLiteral("Salvar mensagem"));
-        QTest::mouseClick(save, Qt::LeftButton);
-        QTRY_VERIFY(shownAlert() != nullptr && shownAlert() != box);
-        EXPECT_TRUE(shownAlert()->text().startsWith(QStringLiteral("Mensagem salva em ") + documents));
-        EXPECT_EQ(saved().size(), 1);
-        QTest::keyClick(shownAlert(), Qt::Key_Escape);
-        QTRY_VERIFY(shownAlert() == nullptr);
+        // Each button does its part: copy, save (saying where in an alert of its own), or close.
+        QGuiApplication::clipboard()->clear();
+        QAbstractButton* button =
+            box->findChild<QAbstractButton*>(QStringLiteral("alertChoice%1").arg(c.press));
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->text(), ResultHandOff::choices()[c.press]);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(shownAlert() != box);
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (c.press == 1) {
+            ASSERT_NE(shownAlert(), nullptr);
+            EXPECT_TRUE(shownAlert()->text().startsWith(QStringLiteral("Mensagem salva em ") + documents));
+            EXPECT_EQ(saved().size(), 1);
+            QTest::keyClick(shownAlert(), Qt::Key_Escape);
+            QTRY_VERIFY(shownAlert() == nullptr);
+        } else {
+            EXPECT_EQ(shownAlert(), nullptr);
+            EXPECT_TRUE(saved().isEmpty());
+        }
+        if (c.press == 0)
+            EXPECT_EQ(pelmora::test::readLines(copied), pelmora::test::mailBodyLines(mail.body));
+        else
+            EXPECT_TRUE(copied.isEmpty());
         for (const QString& f : saved())
             QFile::remove(QDir(documents).absoluteFilePath(f));
     }
