@@ -1,5 +1,6 @@
 #include "pelmora/model/CalcMail.h"
 
+#include "pelmora/model/BodyLimits.h"
 #include "pelmora/model/CalcSharedState.h"
 #include "pelmora/model/CalcVisitState.h"
 #include "pelmora/model/Email.h"
@@ -86,7 +87,9 @@ QString CalcMail::body(const CalcSharedState& s, const CalcVisitState& v) {
     replaceEvery(t, QStringLiteral("@sex"),
                  v.patientSex == QStringLiteral("Masc") ? QStringLiteral("Masculino")
                                                         : QStringLiteral("Feminino"));
-    replaceWeight(t, esc(orDashes(v.patientWeight)) + QStringLiteral(" kg"));
+    // The weight input can change after the BMI; a weight outside the bounds is never mailed.
+    const bool weightValid = !BodyLimits::weightRefusal(v.patientWeight);
+    replaceWeight(t, esc(orDashes(weightValid ? v.patientWeight : QString())) + QStringLiteral(" kg"));
     replaceEvery(t, QStringLiteral("@height"), esc(orDashes(s.patientHeight)) + QStringLiteral(" cm"));
     replaceEvery(t, QStringLiteral("@idealWeight"),
                  esc(firstPointToComma(s.patientIdealWeight)) + QStringLiteral(" kg"));

@@ -40,8 +40,9 @@ const OptionList& Collections::ACTIVITY() {
 }
 
 const OptionList& Collections::TEMPERATURES() {
-    // The sign after "C" is the ring above (U+02DA).
-    static const OptionList rows{{QStringLiteral("38 C\u02DA"), 1.1},
+    // The sign after "C" is the ring above (U+02DA). 37 is the patient without fever.
+    static const OptionList rows{{QStringLiteral("37 C\u02DA"), 1},
+                                 {QStringLiteral("38 C\u02DA"), 1.1},
                                  {QStringLiteral("39 C\u02DA"), 1.2},
                                  {QStringLiteral("40 C\u02DA"), 1.3},
                                  {QStringLiteral("41 C\u02DA"), 1.4}};

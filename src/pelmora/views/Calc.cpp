@@ -1,5 +1,6 @@
 #include "pelmora/views/Calc.h"
 
+#include "pelmora/model/BodyLimits.h"
 #include "pelmora/model/CalcMail.h"
 #include "pelmora/model/ClinicalFormulas.h"
 #include "pelmora/model/Collections.h"
@@ -270,6 +271,15 @@ void Calc::calcIMC() {
         Alert::show(kAviso, msgValidWeightHeight());
         return;
     }
+    // Outside adult bounds the equations give nonsense (a negative ideal weight, say).
+    if (const auto refusal = BodyLimits::heightRefusal(s.patientHeight)) {
+        Alert::show(kAviso, *refusal);
+        return;
+    }
+    if (const auto refusal = BodyLimits::weightRefusal(visit_.patientWeight)) {
+        Alert::show(kAviso, *refusal);
+        return;
+    }
 
     const double w = *weight;
     const double b = ClinicalFormulas::bmi(w, *heightCm / 100);
@@ -294,7 +304,11 @@ void Calc::calcIMC() {
 // ---- Step 2 ----
 
 void Calc::setUsedFormula(const QString& caption) {
+    if (state().USED_FORMULA == caption)
+        return;
     state().USED_FORMULA = caption;
+    // The energy shown was made by the other method: what depends on it waits for a new one.
+    setStep3Enabled(false);
     Q_EMIT usedFormulaChanged();
 }
 
@@ -471,10 +485,15 @@ bool Calc::calcFinalResult() {
         Alert::show(kAviso, msgSelectProduct());
         return false;
     }
-    // A product can only be picked once step 3 is enabled, that is after an energy computation.
-    if (!s.NET || !visit_.selectedWeight)
+    // Results follow only an energy that is still valid: step 3 is enabled by a computation and
+    // disabled again by a new BMI, a height edit or a switch of the formula tab.
+    if (!step3Enabled_ || !s.NET || *s.NET <= 0 || !visit_.selectedWeight)
         return false;
     const double d = s.finalProduct.value().toDouble();
+    if (!(d > 0)) {
+        Alert::show(kAviso, msgSelectProduct());
+        return false;
+    }
     const double p = s.qt_prot_ml.value_or(std::numeric_limits<double>::quiet_NaN());
     const double weight = *visit_.selectedWeight;
 

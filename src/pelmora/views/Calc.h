@@ -61,7 +61,8 @@ public:
     void calcIMC();
 
     // ---- Step 2 ----
-    // Caption of the selected formula tab.
+    // Caption of the selected formula tab. A switch disables step 3 and the results until the
+    // energy is computed on the tab now shown, so the results name the method of their energy.
     void setUsedFormula(const QString& caption);
     void onSelectedKCal(const OptionRow& row);
     // A pick on one of the Harris rows (Collections::HarrisIndex); the height row takes none.

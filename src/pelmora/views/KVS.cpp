@@ -1,5 +1,6 @@
 #include "pelmora/views/KVS.h"
 
+#include "pelmora/model/BodyLimits.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/model/KVSQuestions.h"
 #include "pelmora/model/QuestionsReader.h"
@@ -23,7 +24,12 @@ KVS::KVS(QObject* parent) : Questionnaire(SectionFactory::Section::KVS, parent) 
 }
 
 void KVS::setPatientWeight(const QString& text) {
-    patientWeight_ = text;
+    patientWeight_ = onWeightInput(text);
+}
+
+QString KVS::onWeightInput(const QString& text) {
+    QString out = text;
+    return out.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 void KVS::setPatientHeight(const QString& text) {
@@ -46,7 +52,20 @@ QString KVS::stepOneMessage(int screening) {
                           "Por favor, continue a avaliação.");
 }
 
+bool KVS::checkPatient() const {
+    std::optional<QString> refusal;
+    if (!patientWeight_.isEmpty())
+        refusal = BodyLimits::weightRefusal(patientWeight_);
+    if (!refusal && !patientHeight_.isEmpty())
+        refusal = BodyLimits::heightRefusal(patientHeight_);
+    if (refusal)
+        Alert::show(WARNING_TITLE, *refusal);
+    return !refusal;
+}
+
 void KVS::calculate() {
+    if (!checkPatient())
+        return;
     const std::optional<double> sum = checkAndSum();
     if (!sum)
         return;
@@ -115,8 +134,11 @@ MailContent KVS::composeEmail() const {
     body.insert(end >= 0 ? end : body.size(), answers);
 
     replacePatient(body);
-    Email::replaceFirst(body, QStringLiteral("@weight"), orDashes(patientWeight_) + QStringLiteral("kg"));
-    Email::replaceFirst(body, QStringLiteral("@height"), orDashes(patientHeight_) + QStringLiteral("cm"));
+    // Only a body within the bounds is mailed; scoring refuses any other before an evaluation.
+    const QString weight = BodyLimits::weightRefusal(patientWeight_) ? QString() : patientWeight_;
+    const QString height = BodyLimits::heightRefusal(patientHeight_) ? QString() : patientHeight_;
+    Email::replaceFirst(body, QStringLiteral("@weight"), orDashes(weight) + QStringLiteral("kg"));
+    Email::replaceFirst(body, QStringLiteral("@height"), orDashes(height) + QStringLiteral("cm"));
     Email::replaceFirst(body, QStringLiteral("@quizTotalEvaluation"), quizTotalEvaluation_);
     Email::replaceFirst(body, QStringLiteral("@quizScore"), quizScore_);
     Email::replaceFirst(body, QStringLiteral("@quizEvaluation"), quizEvaluation_);

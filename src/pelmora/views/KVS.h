@@ -19,8 +19,11 @@ public:
 
     QString patientWeight() const { return patientWeight_; }
     QString patientHeight() const { return patientHeight_; }
+    // Kept with a decimal comma, whichever separator was typed.
     void setPatientWeight(const QString& text);
     void setPatientHeight(const QString& text);
+    // The weight field's filter: its decimal point becomes a comma ("70.5" -> "70,5").
+    static QString onWeightInput(const QString& text);
 
     const QList<QuizItem>& collectionA() const { return collectionA_; }
     const QList<QuizItem>& collectionB() const { return collectionB_; }
@@ -42,6 +45,8 @@ public:
     static QString stepOneMessage(int screening);
 
 protected:
+    // A weight or height typed outside the adult bounds is refused with an alert; empty is allowed.
+    bool checkPatient() const override;
     // Writes "e: " and the failure's message to the log.
     void onSendFailed(const std::exception& error) override;
 

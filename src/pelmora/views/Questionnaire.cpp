@@ -48,11 +48,11 @@ void Questionnaire::onChangedDayOrMonth(Field field, const QString& text, int ma
         return;
     const int value = leadingNumber(text);
     if (value < 1 || value > max) {
-        refuse(field);
+        refuse();
         return;
     }
     (field == Field::Day ? birthDate_ : birthMonth_) = value;
-    computeAge(field);
+    computeAge();
 }
 
 void Questionnaire::onChangedBirthYear(const QString& text) {
@@ -62,43 +62,63 @@ void Questionnaire::onChangedBirthYear(const QString& text) {
     const int value = leadingNumber(text);
     const int current = DeviceClock::today().year();
     if (value < current - 100 || value > current) {
-        refuse(Field::Year);
+        refuse();
         return;
     }
     birthYear_ = value;
-    computeAge(Field::Year);
+    computeAge();
 }
 
-void Questionnaire::refuse(Field field) {
-    switch (field) {
-    case Field::Day:
-        birthDate_ = 0;
-        birthDateStr_.clear();
-        break;
-    case Field::Month:
-        birthMonth_ = 0;
-        birthMonthStr_.clear();
-        break;
-    case Field::Year:
-        birthYear_ = 0;
-        birthYearStr_.clear();
-        break;
-    }
+void Questionnaire::refuse() {
+    // The whole date goes: a refused field never leaves a half-date to be shown or mailed.
+    birthDate_ = 0;
+    birthMonth_ = 0;
+    birthYear_ = 0;
+    birthDateStr_.clear();
+    birthMonthStr_.clear();
+    birthYearStr_.clear();
+    age_.clear();
     Q_EMIT patientChanged();
     Alert::show(WARNING_TITLE, INVALID_DATE);
 }
 
-void Questionnaire::computeAge(Field changed) {
-    if (birthDate_ <= 0 || birthMonth_ <= 0 || birthYear_ <= 0)
-        return;
-    // A day beyond the month's length runs on into the next month (31/4 is 1/5).
-    const QDate birth = QDate(birthYear_, birthMonth_, 1).addDays(birthDate_ - 1);
-    const QDate today = DeviceClock::today();
-    // A date still to come this year would give a negative age: refused like a wrong field.
-    if (birth > today) {
-        refuse(changed);
+bool Questionnaire::fieldShown(Field field) const {
+    switch (field) {
+    case Field::Day:
+        return !birthDateStr_.isEmpty() && birthDateStr_ != QLatin1String("0");
+    case Field::Month:
+        return !birthMonthStr_.isEmpty() && birthMonthStr_ != QLatin1String("0");
+    case Field::Year:
+        return birthYearStr_.size() >= 4;
+    }
+    return false;
+}
+
+void Questionnaire::computeAge() {
+    // A day the month never has (31/4, 30/2) is refused as soon as both are typed; 29/2 waits for
+    // the year. Only what the fields show is judged, not a number kept from an emptied field.
+    const bool dayAndMonth =
+        birthDate_ > 0 && birthMonth_ > 0 && fieldShown(Field::Day) && fieldShown(Field::Month);
+    if (dayAndMonth && birthDate_ > QDate(2000, birthMonth_, 1).daysInMonth()) {
+        refuse();
         return;
     }
+    if (birthDate_ <= 0 || birthMonth_ <= 0 || birthYear_ <= 0)
+        return;
+    const QDate birth(birthYear_, birthMonth_, birthDate_);
+    const bool whole = dayAndMonth && fieldShown(Field::Year);
+    if (!birth.isValid()) {
+        if (whole)
+            refuse();
+        return;
+    }
+    // A date still to come would give a negative age.
+    if (birth > DeviceClock::today()) {
+        if (whole)
+            refuse();
+        return;
+    }
+    const QDate today = DeviceClock::today();
     int years = today.year() - birth.year();
     if (today.month() < birth.month() || (today.month() == birth.month() && today.day() < birth.day()))
         --years;
@@ -114,7 +134,12 @@ void Questionnaire::setState(const QString& name) {
 }
 
 void Questionnaire::startQuiz() {
-    setState(QUIZ);
+    if (checkPatient())
+        setState(QUIZ);
+}
+
+bool Questionnaire::checkPatient() const {
+    return true;
 }
 
 void Questionnaire::goBack() {

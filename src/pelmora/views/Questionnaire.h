@@ -48,8 +48,9 @@ public:
     QString age() const { return age_; }
 
     // Every text change of the day, month and year fields. Empty or "0" in the day and month
-    // fields, and fewer than four characters in the year, do nothing yet; a value out of range, or
-    // a whole date still to come, empties the field and shows "Coloque uma data válida.".
+    // fields, and fewer than four characters in the year, do nothing yet. A value out of range, a
+    // date not on the calendar (31/4, 29/2/2023) or one still to come empties all three fields and
+    // the age, and shows "Coloque uma data válida.".
     void onChangedBirthDate(const QString& text);
     void onChangedBirthMonth(const QString& text);
     void onChangedBirthYear(const QString& text);
@@ -57,6 +58,7 @@ public:
     // ---- Screen ----
     QString currentState() const { return state_; }
     void setState(const QString& name);
+    // To the questions, once the patient's data pass checkPatient.
     void startQuiz();
     // Opens the main menu over the screen.
     void goBack();
@@ -97,6 +99,9 @@ protected:
     void replacePatient(QString& body) const;
     // A typed value as a mail body takes it: escaped, or "--" when empty.
     static QString orDashes(const QString& text);
+    // The patient's typed data before the questions start and before scoring: false after the
+    // alert of what is refused. Nothing is checked by default.
+    virtual bool checkPatient() const;
     // A send that failed; the screen stays as it was. Nothing is written by default.
     virtual void onSendFailed(const std::exception& error);
     // A score written with exactly two decimals and a point ("8.50").
@@ -105,8 +110,10 @@ protected:
 private:
     enum class Field { Day, Month, Year };
     void onChangedDayOrMonth(Field field, const QString& text, int max);
-    void refuse(Field field);
-    void computeAge(Field changed);
+    void refuse();
+    // True when the field shows the number read from it (not one kept from before it was emptied).
+    bool fieldShown(Field field) const;
+    void computeAge();
 
     ResultHandOff* handOff_;
     QString patientName_;

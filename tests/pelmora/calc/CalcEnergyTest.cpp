@@ -135,6 +135,8 @@ TEST_F(CalcEnergy, HarrisBenedictForBothSexes) {
     } cases[] = {
         {"Masc", "170", "70", 0, "Acamado", "38 C\u02DA", "Paciente não complicado", 2115.96,
          "2116 kcal/dia"},
+        // Without fever: the basal energy 1603 times activity 1.2 times injury 1.
+        {"Masc", "170", "70", 0, "Acamado", "37 C\u02DA", "Paciente não complicado", 1923.6, "1924 kcal/dia"},
         // 655 + 9.6 x 53.6 + 1.7 x 160 - 4.7 x 40 = 1253.56, times 1.3, 1.3 and 1.2
         {"Fem", "160", "50", 1, "Deambulante", "39 C\u02DA", "Sepse", 2542.21968, "2542 kcal/dia"},
     };

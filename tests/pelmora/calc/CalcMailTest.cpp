@@ -197,12 +197,9 @@ TEST_F(CalcMailTest, WhatTheMailReportsIsTheStateAtTheMomentOfSending) {
     calc->calcContinuedInfusion();
     // The regime tab switched after the computation: the continuous line keeps its day count only.
     calc->changeInfusionType(1, QStringLiteral("Intermitente"));
-    // The method name is the step 2 tab of the moment, the details follow the last computation.
-    calc->setUsedFormula(kHarris);
 
     const QStringList lines = mailLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("Meta de Velocidade de Infusão Contínua: 2 dias")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Método de cálculo: Harris Benedict")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Calorias por kilograma: 25 kcal/kg")));
 
     // Back to the input steps and into the results again: no speed, no infusion block.

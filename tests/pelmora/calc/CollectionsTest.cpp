@@ -65,8 +65,22 @@ TEST_F(CollectionsTest, PicksOnHarrisRowsSurviveALaterBuild) {
     EXPECT_DOUBLE_EQ(activity.selectedValue.toDouble(), 1.3);
 }
 
-TEST_F(CollectionsTest, TemperatureLabelsUseTheRingAbove) {
-    EXPECT_EQ(Collections::TEMPERATURES().first().label, QString::fromUtf8("38 C\xCB\x9A"));
+TEST_F(CollectionsTest, TemperaturesStartWithoutFeverAndUseTheRingAbove) {
+    const OptionList& rows = Collections::TEMPERATURES();
+    const struct {
+        const char* label;
+        double factor;
+    } expected[] = {{"37 C\xCB\x9A", 1.0},
+                    {"38 C\xCB\x9A", 1.1},
+                    {"39 C\xCB\x9A", 1.2},
+                    {"40 C\xCB\x9A", 1.3},
+                    {"41 C\xCB\x9A", 1.4}};
+    ASSERT_EQ(rows.size(), 5);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(expected[i].label);
+        EXPECT_EQ(rows[i].label, QString::fromUtf8(expected[i].label));
+        EXPECT_DOUBLE_EQ(rows[i].value.toDouble(), expected[i].factor);
+    }
 }
 
 TEST_F(CollectionsTest, TimeOfEachInfusionFitsTheCountIntoADay) {

@@ -93,7 +93,17 @@ TEST_P(CalcRoad, HarrisWithTheCurrentWeightAndAContinuousInfusionOverTwoDays) {
     EXPECT_EQ(f.step2()->currentState(), QStringLiteral("harrisFormula"));
     f.pickHarris(Collections::HarrisAge, QStringLiteral("40"));
     f.pickHarris(Collections::HarrisActivity, QStringLiteral("Acamado"));
-    f.pickHarris(Collections::HarrisTemperature, QStringLiteral("38 C˚"));
+    // The temperatures start with the patient without fever, in the list's own style.
+    QTest::mouseClick(f.step2()->propertiesList()->rendererAt(Collections::HarrisTemperature),
+                      Qt::LeftButton);
+    ASSERT_TRUE(f.callout()->isOpen());
+    platform::ListView* temperatures = f.callout()->list();
+    ASSERT_EQ(temperatures->count(), 5);
+    EXPECT_EQ(platform::ItemRenderer::labelOf(temperatures->itemAt(0)), QStringLiteral("37 C˚"));
+    EXPECT_EQ(platform::ItemRenderer::labelOf(temperatures->itemAt(1)), QStringLiteral("38 C˚"));
+    EXPECT_EQ(temperatures->rendererAt(0)->height(), temperatures->rendererAt(1)->height());
+    f.screenshot(QStringLiteral("4-calcState-temperatures"));
+    f.tapRow(temperatures, QStringLiteral("38 C˚"));
     f.pickHarris(Collections::HarrisInjury, QStringLiteral("Paciente não complicado"));
     f.click(f.step2()->btnCalcHarris());
     EXPECT_EQ(f.labelText("NET_VALUE"), QStringLiteral("NET: 2116 kcal/dia"));

@@ -4,6 +4,8 @@
 #include "platform/ApplicationLifecycle.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 
 using namespace pelmora;
@@ -46,9 +48,13 @@ TEST_F(CalcSteps, TheWeightInputKeepsTheNumbersShapeWhileTyping) {
     QTest::keyClick(f.step1()->inpWeight(), Qt::Key_5);
     EXPECT_EQ(f.step1()->inpWeight()->text(), QStringLiteral("750"));
     EXPECT_EQ(f.step1()->inpWeight()->cursorPosition(), 2);
-    // The height takes three digits and nothing else.
-    f.type(f.step1()->lblHeight(), QStringLiteral("1a7.05"));
+    // The height takes three characters, digits and one separator (a height in metres is refused
+    // by the BMI button, not rewritten).
+    f.type(f.step1()->lblHeight(), QStringLiteral("1a70.5"));
     EXPECT_EQ(f.step1()->lblHeight()->text(), QStringLiteral("170"));
+    f.step1()->lblHeight()->clear();
+    f.type(f.step1()->lblHeight(), QStringLiteral("1a.7,5"));
+    EXPECT_EQ(f.step1()->lblHeight()->text(), QStringLiteral("1.7"));
 }
 
 TEST_F(CalcSteps, TheBmiKeepsItsPointAndTheWeightsTheirComma) {
@@ -65,6 +71,47 @@ TEST_F(CalcSteps, TheBmiKeepsItsPointAndTheWeightsTheirComma) {
               QString());
     EXPECT_EQ(f.step1()->inpWeight()->text(), QString());
     EXPECT_EQ(f.labelText("IMC"), QStringLiteral("IMC: --"));
+}
+
+TEST_F(CalcSteps, HeightsTypedOrPastedInMetresAreRefusedNotReadAsCentimetres) {
+    const QString metres = QStringLiteral("Coloque a altura em centímetros (ex.: 168).");
+    const QString bounds = QStringLiteral("Coloque uma altura entre 120 e 230 cm.");
+    const struct {
+        const char* height;
+        bool pasted;
+        const char* shown;
+        const QString* refusal;
+    } cases[] = {
+        {"168", false, "168", nullptr},   {"168 cm", true, "168", nullptr}, {"1,68", false, "1,6", &metres},
+        {"1,68 m", true, "1,6", &metres}, {"1.75", true, "1.7", &metres},   {"1680", false, "168", nullptr},
+        {"999", false, "999", &bounds},   {"16", true, "16", &bounds},
+    };
+    f.type(f.step1()->inpWeight(), QStringLiteral("70"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + (c.pasted ? " pasted" : " typed"));
+        platform::TextInput* input = f.step1()->lblHeight();
+        input->clear();
+        input->setFocus();
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.height));
+            input->paste();
+        } else {
+            QTest::keyClicks(input, QString::fromUtf8(c.height));
+        }
+        EXPECT_EQ(input->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(f.s().patientHeight, QString::fromUtf8(c.shown));
+        f.notes.clear();
+        f.click(f.step1()->btnIMC());
+        ASSERT_EQ(f.notes.alerts().size(), 1u);
+        EXPECT_EQ(f.notes.alerts()[0].first, QStringLiteral("Aviso"));
+        if (c.refusal) {
+            EXPECT_EQ(f.notes.alerts()[0].second, *c.refusal);
+            EXPECT_FALSE(f.step1()->listWeight()->isEnabled());
+        } else {
+            EXPECT_EQ(f.labelText("IMC"), QStringLiteral("IMC: 24.8"));
+            EXPECT_TRUE(f.step1()->listWeight()->isEnabled());
+        }
+    }
 }
 
 TEST_F(CalcSteps, EditingTheHeightTakesTheLaterStepsAwayAndTheWeightDoesNot) {

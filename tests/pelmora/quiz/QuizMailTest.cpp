@@ -125,17 +125,61 @@ TEST_F(QuizMail, KvsAfterBothStepsQuotesItemKWithItsInformationLines) {
 TEST_F(QuizMail, TypedValuesReachTheMailAsCharactersNeverAsMarkupOrPlaceholders) {
     KVS kvs;
     kvs.setPatientName(QStringLiteral("<i>@alert</i> & \"Zé\""));
-    kvs.setPatientWeight(QStringLiteral("@height"));
     kvs.onChangedBirthDate(QStringLiteral("1<"));
     answerToSum(kvs.collection(), 13);
     kvs.calculate();
+    // A weight that is no weight at all, set after the scoring: it is never mailed.
+    kvs.setPatientWeight(QStringLiteral("@height"));
     const QString b = kvs.composeEmail().body;
     EXPECT_EQ(lineAfter(b, QStringLiteral("Identificação do Paciente:")),
               QStringLiteral("&lt;i&gt;&#64;alert&lt;/i&gt; &amp; &quot;Zé&quot;"));
     EXPECT_EQ(lineAfter(b, QStringLiteral("Atenção:")), KVS::NORMAL);
-    EXPECT_EQ(lineAfter(b, QStringLiteral("Peso:")), QStringLiteral("&#64;heightkg"));
+    EXPECT_EQ(lineAfter(b, QStringLiteral("Peso:")), QStringLiteral("--kg"));
     EXPECT_EQ(lineAfter(b, QStringLiteral("Altura:")), QStringLiteral("--cm"));
     EXPECT_EQ(lineAfter(b, QStringLiteral("Data Nasc.:")), QStringLiteral("1&lt;//"));
+}
+
+TEST_F(QuizMail, ARefusedBirthDateIsMailedAsNoneInBothQuestionnaires) {
+    // Today is the second of January 2027, so the first of February is still to come.
+    setToday(QDate(2027, 1, 2));
+    const struct {
+        const char* day;
+        const char* month;
+        const char* year;
+        const char* mailed;
+        const char* age;
+    } cases[] = {
+        {"15", "6", "1980", "15/6/1980", "46"},  {"01", "02", "2027", "//", "--"},
+        {"01", "02", "2030", "//", "--"},        {"29", "02", "2023", "//", "--"},
+        {"29", "02", "2024", "29/02/2024", "2"}, {"31", "04", "1980", "//", "--"},
+        {"31", "02", "1950", "//", "--"},        {"15", "13", "1980", "//", "--"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + "/" + c.month + "/" + c.year);
+        KVS kvs;
+        EAT eat;
+        for (Questionnaire* q : {static_cast<Questionnaire*>(&kvs), static_cast<Questionnaire*>(&eat)}) {
+            // Typed as a user types, one character after the other, up to a refusal.
+            notifications.clear();
+            for (const char* field : {c.day, c.month, c.year}) {
+                const QString text = QString::fromLatin1(field);
+                for (qsizetype n = 1; n <= text.size() && notifications.alerts().empty(); ++n) {
+                    if (field == c.day)
+                        q->onChangedBirthDate(text.left(n));
+                    else if (field == c.month)
+                        q->onChangedBirthMonth(text.left(n));
+                    else
+                        q->onChangedBirthYear(text.left(n));
+                }
+            }
+            EXPECT_EQ(notifications.alerts().empty(), QLatin1String(c.age) != QLatin1String("--"));
+            answerToSum(q->collection(), 12);
+            q->calculate();
+            const QString b = q->composeEmail().body;
+            EXPECT_EQ(lineAfter(b, QStringLiteral("Data Nasc.:")), QLatin1String(c.mailed));
+            EXPECT_EQ(lineAfter(b, QStringLiteral("Idade:")), QLatin1String(c.age));
+        }
+    }
 }
 
 TEST_F(QuizMail, EatQuotesEachAnswerUnderItsQuestionAndTheTenthWhole) {

@@ -24,6 +24,7 @@
 #include "support/ShellFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
@@ -246,6 +247,45 @@ TEST_F(QuizScreens, KvsThroughBothStepsAndMailed) {
                   QStringLiteral("Avaliação total (máximo de 30 pontos)|18.00"));
         EXPECT_EQ(skin->lblPatientState()->text(), KVS::AT_RISK);
     }
+}
+
+TEST_F(QuizScreens, KvsFormRefusesImpossibleBodiesAndDatesAndLeavesNoHalfDate) {
+    ShellFixture shell(kDevices[1].pixels, kDevices[1].dpi);
+    auto* screen = open<KVSScreen>(shell, Section::KVS);
+    ASSERT_NE(screen, nullptr);
+    KVSSkin* skin = screen->skin();
+    setToday(QDate(2026, 3, 5));
+    notifications.clear();
+
+    typeInto(skin->bdDay(), QStringLiteral("15"));
+    typeInto(skin->bdMonth(), QStringLiteral("3"));
+    typeInto(skin->bdYear(), QStringLiteral("1980"));
+    EXPECT_EQ(skin->inpAge()->text(), QStringLiteral("45"));
+    // 31 April: the whole date and the age go, not the month alone.
+    skin->bdDay()->clear();
+    typeInto(skin->bdDay(), QStringLiteral("31"));
+    skin->bdMonth()->clear();
+    typeInto(skin->bdMonth(), QStringLiteral("4"));
+    expectOneAlert(QStringLiteral("Aviso"), QStringLiteral("Coloque uma data válida."));
+    for (QLineEdit* field : {skin->bdDay(), skin->bdMonth(), skin->bdYear(), skin->inpAge()})
+        EXPECT_EQ(field->text(), QString()) << field->objectName().toStdString();
+
+    // The weight shows a decimal comma; a height pasted in metres keeps its separator.
+    typeInto(skin->kg(), QStringLiteral("70.5"));
+    EXPECT_EQ(skin->kg()->text(), QStringLiteral("70,5"));
+    skin->cm()->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1,68 m"));
+    skin->cm()->paste();
+    EXPECT_EQ(skin->cm()->text(), QStringLiteral("1,6"));
+    click(skin, skin->btnStart());
+    expectOneAlert(QStringLiteral("Aviso"), QStringLiteral("Coloque a altura em centímetros (ex.: 168)."));
+    EXPECT_EQ(screen->currentState(), Questionnaire::START);
+    skin->cm()->clear();
+    typeInto(skin->cm(), QStringLiteral("168"));
+    click(skin, skin->btnStart());
+    settle(shell, skin);
+    EXPECT_TRUE(notifications.alerts().empty());
+    EXPECT_EQ(screen->currentState(), Questionnaire::QUIZ);
 }
 
 TEST_F(QuizScreens, KvsScreeningOfTwelveEndsWithTheLegendHidden) {

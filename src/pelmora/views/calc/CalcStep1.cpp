@@ -39,7 +39,8 @@ CalcStep1::CalcStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
     inpWeight_->setEditFilter(&Calc::onWeightInput);
     lblHeight_ = CalcControls::field(QStringLiteral("lblHeight"), QStringLiteral("Altura em centímetros"),
                                      QStringLiteral("ex.: 170"));
-    lblHeight_->setRestriction(platform::TextInput::Restriction::Digits);
+    // A separator is kept, so a height in metres ("1,68") is refused instead of read as 16 cm.
+    lblHeight_->setRestriction(platform::TextInput::Restriction::Decimal);
     lblHeight_->setMaxLength(3);
 
     btnIMC_ = CalcControls::button(QStringLiteral("btnIMC"), QStringLiteral("Calcular IMC"));

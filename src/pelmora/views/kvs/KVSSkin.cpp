@@ -35,8 +35,11 @@ QWidget* band(unsigned colour, const QString& text) {
 KVSSkin::KVSSkin(QWidget* parent)
     : QuestionnaireSkin(parent),
       kg_(numberField(QStringLiteral("kg"), QStringLiteral("kg"), QStringLiteral("Peso em quilos"), 6, true)),
-      cm_(numberField(QStringLiteral("cm"), QStringLiteral("cm"), QStringLiteral("Altura em centímetros"),
-                      3)) {
+      cm_(numberField(QStringLiteral("cm"), QStringLiteral("cm"), QStringLiteral("Altura em centímetros"), 3,
+                      true)) {
+    // The weight shows a decimal comma; the height keeps its separator, so "1,68" is refused as
+    // metres instead of read as 16.
+    kg_->setEditFilter(&KVS::onWeightInput);
     addFormField(QStringLiteral("Peso (kg)"), kg_);
     addFormField(QStringLiteral("Altura (cm)"), cm_);
     setQuizTexts(QStringLiteral("Marque uma resposta em cada pergunta. Com 11 pontos ou menos na triagem, "
