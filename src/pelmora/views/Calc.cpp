@@ -271,12 +271,13 @@ void Calc::calcIMC() {
         Alert::show(kAviso, msgValidWeightHeight());
         return;
     }
-    // Outside adult bounds the equations give nonsense (a negative ideal weight, say).
-    if (const auto refusal = BodyLimits::heightRefusal(s.patientHeight)) {
+    // Outside adult bounds the equations give nonsense (a negative ideal weight, say). The weight
+    // is named first, as the form shows it first.
+    if (const auto refusal = BodyLimits::weightRefusal(visit_.patientWeight)) {
         Alert::show(kAviso, *refusal);
         return;
     }
-    if (const auto refusal = BodyLimits::weightRefusal(visit_.patientWeight)) {
+    if (const auto refusal = BodyLimits::heightRefusal(s.patientHeight)) {
         Alert::show(kAviso, *refusal);
         return;
     }

@@ -60,8 +60,8 @@ TEST_F(CalcBodyLimits, HeightsAndWeightsAtInsideAndOutsideTheBounds) {
         {"168", "300,1", &weight, ""},
         {"168", "500", &weight, ""},
         {"168", "1,68", &weight, ""},
-        // A height in metres is named before a weight that is also wrong.
-        {"1,7", "500", &metres, ""},
+        // The weight is named first when both are wrong, as the form shows it first.
+        {"1,7", "500", &weight, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.height) + " cm / " + c.weight + " kg");
