@@ -86,6 +86,8 @@ TEST_F(CalcBodyLimits, HeightsAndWeightsAtInsideAndOutsideTheBounds) {
 
 TEST_F(CalcBodyLimits, NoZeroOrNegativeAmountAtTheCornersOfTheBounds) {
     const QList<HarrisRow>& rows = Collections::HARRIS_VALUES();
+    bool pocketShown = false;
+    bool harrisShown = false;
     for (const char* height : {"120", "230"}) {
         for (const char* weight : {"25", "300"}) {
             for (const char* sex : {"Masc", "Fem"}) {
@@ -117,6 +119,7 @@ TEST_F(CalcBodyLimits, NoZeroOrNegativeAmountAtTheCornersOfTheBounds) {
                         alerts.clear();
                         if (!calc->step3Enabled())
                             continue; // refused by the BMI's rules: nothing to show
+                        (method < 2 ? pocketShown : harrisShown) = true;
                         ASSERT_GT(*s().NET, 0);
                         EXPECT_FALSE(s().NET_VALUE.startsWith(QLatin1Char('0')));
                         // The densest product gives the smallest volume and speeds.
@@ -144,6 +147,9 @@ TEST_F(CalcBodyLimits, NoZeroOrNegativeAmountAtTheCornersOfTheBounds) {
             }
         }
     }
+    // The corners reached the results by both methods, not only refusals.
+    EXPECT_TRUE(pocketShown);
+    EXPECT_TRUE(harrisShown);
 }
 
 TEST_F(CalcBodyLimits, AWeightEditedOutOfTheBoundsAfterTheBmiIsNotMailed) {
