@@ -15,7 +15,8 @@ void DatabaseHandle::attach(std::shared_ptr<QueryRunner> runner) {
     waiting_.clear();
     for (Waiting& query : waiting) {
         if (query.own) {
-            runner_->runQueryWith(query.sql, std::move(query.handler), std::move(query.onFailure));
+            runner_->runBoundQuery(query.sql, query.parameters, std::move(query.handler),
+                                   std::move(query.onFailure));
             continue;
         }
         if (query.handler)
@@ -44,7 +45,7 @@ void DatabaseHandle::runQuery(const std::string& sql) {
     // blanks is a statement to the layer and takes its handler, so it waits like any other.
     if (sql.empty())
         return;
-    waiting_.push_back({std::move(pending_), sql, false, {}});
+    waiting_.push_back({std::move(pending_), sql, false, {}, {}});
     pending_ = nullptr;
 }
 
@@ -53,7 +54,16 @@ void DatabaseHandle::runQueryWith(const std::string& sql, Handler onRows, Failur
         runner_->runQueryWith(sql, std::move(onRows), std::move(onFailure));
         return;
     }
-    waiting_.push_back({std::move(onRows), sql, true, std::move(onFailure)});
+    waiting_.push_back({std::move(onRows), sql, true, std::move(onFailure), {}});
+}
+
+void DatabaseHandle::runBoundQuery(const std::string& sql, const trelix::Object& parameters, Handler onRows,
+                                   FailureHandler onFailure) {
+    if (runner_) {
+        runner_->runBoundQuery(sql, parameters, std::move(onRows), std::move(onFailure));
+        return;
+    }
+    waiting_.push_back({std::move(onRows), sql, true, std::move(onFailure), parameters});
 }
 
 void DatabaseHandle::resetForTests() {

@@ -25,6 +25,8 @@ public:
     void setSuccessHandler(Handler handler) override;
     void runQuery(const std::string& sql) override;
     void runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) override;
+    void runBoundQuery(const std::string& sql, const trelix::Object& parameters, Handler onRows,
+                       FailureHandler onFailure) override;
 
     std::size_t waitingQueries() const { return waiting_.size(); }
 
@@ -40,6 +42,7 @@ private:
         // Set for queries that carry their own handlers (runQueryWith).
         bool own = false;
         FailureHandler onFailure;
+        trelix::Object parameters;
     };
     std::vector<Waiting> waiting_;
 };

@@ -15,6 +15,15 @@ void GuardedQuery::run(QObject* owner, const std::string& sql, Rows onRows, Done
 
 void GuardedQuery::run(QueryRunner& runner, QObject* owner, const std::string& sql, Rows onRows,
                        Done onDone) {
+    run(runner, owner, BoundQuery{sql, {}}, std::move(onRows), std::move(onDone));
+}
+
+void GuardedQuery::run(QObject* owner, const BoundQuery& query, Rows onRows, Done onDone) {
+    run(DatabaseHandle::shared(), owner, query, std::move(onRows), std::move(onDone));
+}
+
+void GuardedQuery::run(QueryRunner& runner, QObject* owner, const BoundQuery& query, Rows onRows,
+                       Done onDone) {
     QPointer<QObject> guard(owner);
     // One answer per query, whichever of the layer's two reports comes first.
     auto answered = std::make_shared<bool>(false);
@@ -30,13 +39,17 @@ void GuardedQuery::run(QueryRunner& runner, QObject* owner, const std::string& s
             onDone(rows ? Outcome::Finished : Outcome::Failed);
     };
     auto shared = std::make_shared<decltype(report)>(std::move(report));
-    if (sql.empty()) {
+    if (query.sql.empty()) {
         // The layer would make no statement and never answer.
         trelix::RunLoop::current().post([shared] { (*shared)(nullptr); });
         return;
     }
-    runner.runQueryWith(
-        sql, [shared](const trelix::Value& rows) { (*shared)(&rows); }, [shared] { (*shared)(nullptr); });
+    auto deliver = [shared](const trelix::Value& rows) { (*shared)(&rows); };
+    auto fail = [shared] { (*shared)(nullptr); };
+    if (query.parameters.empty())
+        runner.runQueryWith(query.sql, std::move(deliver), std::move(fail));
+    else
+        runner.runBoundQuery(query.sql, query.parameters, std::move(deliver), std::move(fail));
 }
 
 } // namespace pelmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pelmora/control/QueryRunner.h"
+#include "pelmora/model/BoundQuery.h"
 
 #include <functional>
 #include <string>
@@ -27,6 +28,10 @@ public:
     static void run(QObject* owner, const std::string& sql, Rows onRows, Done onDone = {});
     // The same on another runner (tests).
     static void run(QueryRunner& runner, QObject* owner, const std::string& sql, Rows onRows,
+                    Done onDone = {});
+    // The same for a statement with parameters, which the layer binds.
+    static void run(QObject* owner, const BoundQuery& query, Rows onRows, Done onDone = {});
+    static void run(QueryRunner& runner, QObject* owner, const BoundQuery& query, Rows onRows,
                     Done onDone = {});
 };
 

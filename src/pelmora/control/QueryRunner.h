@@ -26,6 +26,19 @@ public:
         setSuccessHandler(std::move(onRows));
         runQuery(sql);
     }
+
+    // runQueryWith for a statement with named parameters, each value bound to the parameter of its
+    // key ("@text"). A runner that cannot bind fails such a query rather than write a value into
+    // the text.
+    virtual void runBoundQuery(const std::string& sql, const trelix::Object& parameters, Handler onRows,
+                               FailureHandler onFailure) {
+        if (!parameters.empty()) {
+            if (onFailure)
+                onFailure();
+            return;
+        }
+        runQueryWith(sql, std::move(onRows), std::move(onFailure));
+    }
 };
 
 } // namespace pelmora

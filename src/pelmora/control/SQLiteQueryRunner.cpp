@@ -15,6 +15,11 @@ void SQLiteQueryRunner::runQuery(const std::string& sql) {
 }
 
 void SQLiteQueryRunner::runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) {
+    runBoundQuery(sql, {}, std::move(onRows), std::move(onFailure));
+}
+
+void SQLiteQueryRunner::runBoundQuery(const std::string& sql, const trelix::Object& parameters,
+                                      Handler onRows, FailureHandler onFailure) {
     // Every statement copies the layer's error handler when it is made, so the statement made here
     // keeps this one and the layer's own comes back for the next.
     trelix::SQLite::ErrorHandler previous = db_.errorHandler;
@@ -23,7 +28,10 @@ void SQLiteQueryRunner::runQueryWith(const std::string& sql, Handler onRows, Fai
             onFailure();
     };
     db_.successHandler = std::move(onRows);
-    db_.runQuery(sql);
+    if (parameters.empty())
+        db_.runQuery(sql);
+    else
+        db_.runBoundQuery(sql, parameters);
     db_.errorHandler = std::move(previous);
 }
 

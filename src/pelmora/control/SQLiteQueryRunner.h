@@ -17,6 +17,8 @@ public:
     void setSuccessHandler(Handler handler) override;
     void runQuery(const std::string& sql) override;
     void runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) override;
+    void runBoundQuery(const std::string& sql, const trelix::Object& parameters, Handler onRows,
+                       FailureHandler onFailure) override;
 
 private:
     trelix::SQLite& db_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelmora/model/BoundQuery.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +35,13 @@ public:
     static std::string getBrandRecipeSelected(std::int32_t recipeCategoryId);
     static std::string getTypeRecipeSelected(std::int32_t recipeCategoryId, std::int32_t recipeTypeId);
     static std::string queryRecipeSelected(std::int32_t recipeId);
+
+    // Searches, with the text as typed bound as "@text": the rows {id, label} of the last level
+    // whose words include, at their start, every word of the text, ignoring case and accents.
+    // Products are searched by name, indications and the clinical situations the catalogue lists
+    // them under; recipes by name, category, type and the products their ingredients name.
+    static BoundQuery searchProducts(const std::string& text);
+    static BoundQuery searchRecipes(const std::string& text);
 
     // The tables these queries read; a content database without one of them is not used.
     static std::vector<std::string> contentTables();

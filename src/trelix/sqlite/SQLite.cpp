@@ -485,15 +485,23 @@ Value SQLite::runQuery(const std::string& query, const SQLiteTypeDescription* ca
     return run(query, castClass, std::move(collectionClass), true, nullptr);
 }
 
+Value SQLite::runBoundQuery(const std::string& query, const Object& parameters) {
+    return run(query, nullptr, {}, true, nullptr, parameters);
+}
+
 Value SQLite::run(const std::string& query, const SQLiteTypeDescription* castClass,
-                  Collection collectionClass, bool takePending, SuccessHandler own) {
+                  Collection collectionClass, bool takePending, SuccessHandler own,
+                  const Object& parameters) {
     if (query.empty())
         return Value(List{});
     startLog(query);
     if (castClass)
         sqlLog_.castingClass = castClass->qualifiedName;
+    for (const auto& [name, value] : parameters)
+        sqlLog_.addParamter(name, value);
     SQLiteStatement& statement = createStatement(query, std::move(collectionClass), takePending);
     statement.itemClass = castClass;
+    statement.parameters = parameters;
     statement.log = sqlLog_;
     if (own && !isSync_)
         statement.successHandler = std::move(own);

@@ -76,6 +76,9 @@ public:
     // error is recorded in the log, the log printed, and an empty list returned.
     Value runQuery(const std::string& query, const SQLiteTypeDescription* castClass = nullptr,
                    Collection collectionClass = {});
+    // runQuery with named parameters: each value of `parameters` is bound to the parameter of its
+    // key ("@text"), so no value is ever written into the SQL text. The log lists the parameters.
+    Value runBoundQuery(const std::string& query, const Object& parameters);
 
     // Registers the record type's table; with createTable it also creates the table and stores the
     // type's save procedure. False when creating the table failed synchronously.
@@ -151,7 +154,7 @@ private:
     // Runs the statement on this thread and releases it; logs, prints and rethrows engine errors.
     Value runSync(SQLiteStatement& statement);
     Value run(const std::string& query, const SQLiteTypeDescription* castClass, Collection collectionClass,
-              bool takePending, SuccessHandler own);
+              bool takePending, SuccessHandler own, const Object& parameters = {});
     void runInternal(const std::string& sql, const std::string& operation, Callback onDone);
     void open();
     void onOpenedDatabase();

@@ -1,6 +1,7 @@
 #include "trelix/sqlite/SQLiteConnection.h"
 
 #include "trelix/sqlite/SQLiteEngineError.h"
+#include "trelix/sqlite/SQLiteTextFunctions.h"
 
 #include <sqlite3.h>
 
@@ -24,6 +25,11 @@ void SQLiteConnection::open(const std::string& path, const std::optional<Blob>& 
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
         throw SQLiteEngineError("open", message, rc);
+    }
+    if (!SQLiteTextFunctions::registerOn(db)) {
+        const std::string message = sqlite3_errmsg(db);
+        sqlite3_close_v2(db);
+        throw SQLiteEngineError("open", message, SQLITE_ERROR);
     }
     db_ = db;
     // Both settings take effect only while the file has no tables yet, which is what we want:

@@ -1,5 +1,7 @@
 #include "ContentDbRunner.h"
 
+#include "trelix/sqlite/SQLiteTextFunctions.h"
+
 #include <QString>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -9,7 +11,8 @@ namespace pelmora::test {
 ContentDbRunner::ContentDbRunner() : ContentDbRunner(PELMORA_BUILD_DIR "/assets/vrk.sqlite") {}
 
 ContentDbRunner::ContentDbRunner(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        !trelix::SQLiteTextFunctions::registerOn(db_)) {
         sqlite3_close(db_);
         db_ = nullptr;
     }
@@ -20,12 +23,17 @@ ContentDbRunner::~ContentDbRunner() {
 }
 
 void ContentDbRunner::runQuery(const std::string& sql) {
-    queue_.push_back({sql, std::move(pending_), {}});
+    queue_.push_back({sql, std::move(pending_), {}, {}});
     pending_ = nullptr;
 }
 
 void ContentDbRunner::runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) {
-    queue_.push_back({sql, std::move(onRows), std::move(onFailure)});
+    queue_.push_back({sql, std::move(onRows), std::move(onFailure), {}});
+}
+
+void ContentDbRunner::runBoundQuery(const std::string& sql, const trelix::Object& parameters, Handler onRows,
+                                    FailureHandler onFailure) {
+    queue_.push_back({sql, std::move(onRows), std::move(onFailure), parameters});
 }
 
 int ContentDbRunner::drain() {
@@ -43,14 +51,14 @@ int ContentDbRunner::drain() {
                 next.onFailure();
             continue;
         }
-        const trelix::Value rows = rowsOf(next.sql);
+        const trelix::Value rows = rowsOf(next.sql, next.parameters);
         if (next.onRows)
             next.onRows(rows);
     }
     return n;
 }
 
-trelix::Value ContentDbRunner::rowsOf(const std::string& sql) {
+trelix::Value ContentDbRunner::rowsOf(const std::string& sql, const trelix::Object& parameters) {
     ++statements;
     ran.push_back(sql);
     trelix::List list;
@@ -58,6 +66,12 @@ trelix::Value ContentDbRunner::rowsOf(const std::string& sql) {
     if (!db_ || sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
         ADD_FAILURE() << (db_ ? sqlite3_errmsg(db_) : "no database") << "\n  in: " << sql;
         return {};
+    }
+    for (const auto& [name, value] : parameters) {
+        const int index = sqlite3_bind_parameter_index(st, name.c_str());
+        EXPECT_GT(index, 0) << "no parameter " << name << " in: " << sql;
+        if (index > 0)
+            sqlite3_bind_text(st, index, value.toText().c_str(), -1, SQLITE_TRANSIENT);
     }
     while (sqlite3_step(st) == SQLITE_ROW) {
         trelix::Object row;

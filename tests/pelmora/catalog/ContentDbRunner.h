@@ -13,7 +13,8 @@ namespace pelmora::test {
 
 // A query runner on a real content database, answering like the database layer but on the test's
 // command: queries wait until drain(), a query without rows hands null, and a query marked to fail
-// never reaches its handler. It counts the statements it ran.
+// never reaches its handler. It counts the statements it ran. Its connection has the layer's SQL
+// functions, and parameters are bound as the layer binds them.
 class ContentDbRunner : public QueryRunner {
 public:
     // The shipped content database of the build tree, opened read-only.
@@ -28,13 +29,15 @@ public:
     void setSuccessHandler(Handler handler) override { pending_ = std::move(handler); }
     void runQuery(const std::string& sql) override;
     void runQueryWith(const std::string& sql, Handler onRows, FailureHandler onFailure) override;
+    void runBoundQuery(const std::string& sql, const trelix::Object& parameters, Handler onRows,
+                       FailureHandler onFailure) override;
 
     // Runs the waiting queries in order, also those their handlers issue; returns how many ran.
     int drain();
     std::size_t waiting() const { return queue_.size(); }
 
     // The rows of a query at once (null when it finds none), and the same as Qt records.
-    trelix::Value rowsOf(const std::string& sql);
+    trelix::Value rowsOf(const std::string& sql, const trelix::Object& parameters = {});
     QVariantList items(const std::string& sql);
     static QVariantList itemsOf(const trelix::Value& rows);
 
@@ -52,6 +55,7 @@ private:
         std::string sql;
         Handler onRows;
         FailureHandler onFailure;
+        trelix::Object parameters;
     };
     std::deque<Waiting> queue_;
 };

@@ -1,5 +1,7 @@
 #include "SqlTestDatabase.h"
 
+#include "trelix/sqlite/SQLiteTextFunctions.h"
+
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -13,6 +15,7 @@ SqlTestDatabase::SqlTestDatabase(const std::string& path, bool readOnly) {
         return;
     }
     sqlite3_exec(db_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    EXPECT_TRUE(trelix::SQLiteTextFunctions::registerOn(db_));
 }
 
 SqlTestDatabase::~SqlTestDatabase() {
@@ -43,11 +46,17 @@ bool SqlTestDatabase::prepare(const std::string& sql, sqlite3_stmt*& stmt) {
     return true;
 }
 
-std::vector<trelix::Object> SqlTestDatabase::rows(const std::string& sql) {
+std::vector<trelix::Object> SqlTestDatabase::rows(const std::string& sql, const trelix::Object& parameters) {
     std::vector<trelix::Object> result;
     sqlite3_stmt* stmt = nullptr;
     if (!prepare(sql, stmt))
         return result;
+    for (const auto& [name, value] : parameters) {
+        const int index = sqlite3_bind_parameter_index(stmt, name.c_str());
+        EXPECT_GT(index, 0) << "no parameter " << name << " in: " << sql;
+        if (index > 0)
+            sqlite3_bind_text(stmt, index, value.toText().c_str(), -1, SQLITE_TRANSIENT);
+    }
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         trelix::Object row;

@@ -1,5 +1,6 @@
 #include "pelmora/views/products/ProductsPhoneSkin.h"
 
+#include "pelmora/views/ContentSearch.h"
 #include "pelmora/views/components/BrowserBar.h"
 #include "pelmora/views/products/ProductsViewPhone.h"
 #include "platform/ScreenNavigator.h"
@@ -16,7 +17,9 @@ ProductsPhoneSkin::ProductsPhoneSkin(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(nav_);
-    nav_->pushScreen(new ProductsViewPhone);
+    auto* first = new ProductsViewPhone;
+    first->enableSearch(ContentSearch::products(first));
+    nav_->pushScreen(first);
 }
 
 } // namespace pelmora

@@ -1,5 +1,6 @@
 #include "pelmora/views/products/ProductsTabletSkin.h"
 
+#include "pelmora/views/ContentSearch.h"
 #include "pelmora/views/SectionScreen.h"
 #include "pelmora/views/components/BrowserBar.h"
 #include "pelmora/views/products/ProductDetails.h"
@@ -23,7 +24,9 @@ ProductsTabletSkin::ProductsTabletSkin(QWidget* parent)
     BrowserBar::decorate(rightNav(), QStringLiteral("right"));
     right_->setNavigationContent(listButtonHolder());
     right_->setActionContent(SectionScreen::createMenuButton());
-    leftNav()->pushScreen(new ProductsViewLeft);
+    auto* first = new ProductsViewLeft;
+    first->enableSearch(ContentSearch::products(first));
+    leftNav()->pushScreen(first);
     rightNav()->pushScreen(right_);
     QPointer<ProductsViewRight> right(right_);
     setPageAreaProvider([right]() -> PageArea* {

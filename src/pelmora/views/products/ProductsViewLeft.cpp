@@ -17,7 +17,7 @@ ProductsViewLeft::ProductsViewLeft(QWidget* parent)
 }
 
 void ProductsViewLeft::rowChosen(const QVariant& row) {
-    const LevelChoice choice = Products::chooseRow(data(), row, false);
+    const LevelChoice choice = Products::chooseRow(choiceData(), row, false);
     if (choice.kind == LevelChoice::Kind::ListQuery) {
         runQuery(choice.sql, [this](const QVariantList& rows) { onLoadedProdutcs(rows); });
     } else if (choice.kind == LevelChoice::Kind::Open) {

@@ -14,7 +14,7 @@ ProductsViewPhone::ProductsViewPhone(QWidget* parent)
 }
 
 void ProductsViewPhone::rowChosen(const QVariant& row) {
-    const LevelChoice choice = Products::chooseRow(data(), row, true);
+    const LevelChoice choice = Products::chooseRow(choiceData(), row, true);
     switch (choice.kind) {
     case LevelChoice::Kind::ListQuery:
         runQuery(choice.sql, [this](const QVariantList& rows) { onLoadedProdutcs(rows); });

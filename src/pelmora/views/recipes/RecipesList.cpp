@@ -35,7 +35,7 @@ void RecipesList::onFirstLoad(const QVariantList& rows) {
 }
 
 void RecipesList::rowChosen(const QVariant& row) {
-    const LevelChoice choice = Recipes::chooseRow(data(), row);
+    const LevelChoice choice = Recipes::chooseRow(choiceData(), row);
     if (choice.kind == LevelChoice::Kind::ListQuery)
         runQuery(choice.sql, [this](const QVariantList& rows) { onLoadedData(rows); });
     else if (choice.kind == LevelChoice::Kind::Open)

@@ -1,5 +1,6 @@
 #include "pelmora/views/recipes/RecipesPhoneSkin.h"
 
+#include "pelmora/views/ContentSearch.h"
 #include "pelmora/views/components/BrowserBar.h"
 #include "pelmora/views/recipes/RecipesViewPhone.h"
 #include "platform/ScreenNavigator.h"
@@ -16,7 +17,9 @@ RecipesPhoneSkin::RecipesPhoneSkin(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(leftNav_);
-    leftNav_->pushScreen(new RecipesViewPhone);
+    auto* first = new RecipesViewPhone;
+    first->enableSearch(ContentSearch::recipes(first));
+    leftNav_->pushScreen(first);
 }
 
 } // namespace pelmora

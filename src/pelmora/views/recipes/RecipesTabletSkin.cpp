@@ -1,5 +1,6 @@
 #include "pelmora/views/recipes/RecipesTabletSkin.h"
 
+#include "pelmora/views/ContentSearch.h"
 #include "pelmora/views/SectionScreen.h"
 #include "pelmora/views/components/BrowserBar.h"
 #include "pelmora/views/recipes/RecipesViewLeft.h"
@@ -19,7 +20,9 @@ RecipesTabletSkin::RecipesTabletSkin(QWidget* parent)
     BrowserBar::decorate(rightNav(), QStringLiteral("right"));
     right_->setNavigationContent(listButtonHolder());
     right_->setActionContent(SectionScreen::createMenuButton());
-    leftNav()->pushScreen(new RecipesViewLeft);
+    auto* first = new RecipesViewLeft;
+    first->enableSearch(ContentSearch::recipes(first));
+    leftNav()->pushScreen(first);
     rightNav()->pushScreen(right_);
     QPointer<RecipesViewRight> right(right_);
     setPageAreaProvider([right]() -> PageArea* { return right ? right->pageArea() : nullptr; });
