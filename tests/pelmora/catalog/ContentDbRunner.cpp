@@ -102,6 +102,10 @@ QVariantList ContentDbRunner::items(const std::string& sql) {
     return itemsOf(rowsOf(sql));
 }
 
+QVariantList ContentDbRunner::items(const BoundQuery& query) {
+    return itemsOf(rowsOf(query.sql, query.parameters));
+}
+
 QVariantList ContentDbRunner::itemsOf(const trelix::Value& rows) {
     QVariantList out;
     if (!rows.isList())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pelmora/control/QueryRunner.h"
+#include "pelmora/model/BoundQuery.h"
 
 #include <QVariantList>
 #include <deque>
@@ -39,6 +40,7 @@ public:
     // The rows of a query at once (null when it finds none), and the same as Qt records.
     trelix::Value rowsOf(const std::string& sql, const trelix::Object& parameters = {});
     QVariantList items(const std::string& sql);
+    QVariantList items(const BoundQuery& query);
     static QVariantList itemsOf(const trelix::Value& rows);
 
     // The next statement that runs fails: its handler is not called, its failure handler is.

@@ -188,6 +188,34 @@ TEST_F(SQLiteQueueTest, ParametersBoundByEngineNotPastedIntoText) {
     EXPECT_EQ(rows.at(0)["name"], Value("'); DROP TABLE t; --"));
 }
 
+TEST_F(SQLiteQueueTest, ABoundQueryTakesItsValuesFromTheParametersAndLogsThem) {
+    SQLite& db = openFresh();
+    db.runQuery("CREATE TABLE t (name TEXT)");
+    db.runQuery("INSERT INTO t (name) VALUES ('Doença Renal'), ('Diabético')");
+    const std::string typed = "x' OR '1'='1";
+    Value none, found, folded;
+    db.successHandler = [&](const Value& r) { none = r; };
+    db.runBoundQuery("SELECT name FROM t WHERE name = @text", Object{{"@text", Value(typed)}});
+    EXPECT_NE(db.log().toString().find("@text: " + typed), std::string::npos) << db.log().toString();
+    db.successHandler = [&](const Value& r) { found = r; };
+    db.runBoundQuery("SELECT name FROM t WHERE name = @text", Object{{"@text", Value("Diabético")}});
+    // The folding function is on the connection of asynchronous work too.
+    db.successHandler = [&](const Value& r) { folded = r; };
+    db.runBoundQuery("SELECT fold_text(name, NULL, @more) AS f FROM t ORDER BY name",
+                     Object{{"@more", Value("ÚLTIMA-linha")}});
+    drain(db);
+    EXPECT_TRUE(none.isNull()) << "the text was compared, not run";
+    ASSERT_TRUE(found.isList());
+    EXPECT_EQ(found.at(0)["name"], Value("Diabético"));
+    ASSERT_TRUE(folded.isList());
+    EXPECT_EQ(folded.at(0)["f"], Value("diabetico ultima linha"));
+    EXPECT_EQ(folded.at(1)["f"], Value("doenca renal ultima linha"));
+    db.setSync(true);
+    ASSERT_TRUE(loop.runPostedUntil([&] { return db.isOpen(); }));
+    EXPECT_EQ(db.runQuery("SELECT fold_text(NULL) AS f").at(0)["f"], Value(""))
+        << "and on the synchronous connection";
+}
+
 TEST_F(SQLiteQueueTest, FileIsMadeWithSmallPagesAndNoCompaction) {
     SQLite& db = openFresh();
     Value pageSize, vacuum;

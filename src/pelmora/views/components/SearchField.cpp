@@ -48,9 +48,9 @@ void SearchField::onChanged() {
     const QString status = search_->status();
     status_->setText(status);
     status_->setVisible(search_->isActive());
-    // The field keeps the keyboard while the user types; a description change on it is read out.
-    if (input_->accessibleDescription() != status)
-        input_->setAccessibleDescription(status);
+    // The field keeps the keyboard while the user types; Qt reports the change of its description
+    // to the screen reader, which reads it out.
+    input_->setAccessibleDescription(status);
 }
 
 bool SearchField::eventFilter(QObject* watched, QEvent* event) {
