@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -114,7 +115,8 @@ struct CatalogFixture {
         for (QWidget* w : stage->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus)
                 continue;
-            if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<platform::ListView*>(w))
+            if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<platform::ListView*>(w) &&
+                !qobject_cast<QLineEdit*>(w))
                 continue;
             ++controls;
             const auto* button = qobject_cast<QAbstractButton*>(w);

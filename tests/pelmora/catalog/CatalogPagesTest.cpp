@@ -4,6 +4,8 @@
 #include "CatalogFixture.h"
 #include "pelmora/control/DesktopWebView.h"
 #include "pelmora/control/RichTextPage.h"
+#include "pelmora/views/components/LevelListScreen.h"
+#include "pelmora/views/components/SearchField.h"
 #include "pelmora/views/products/ProductsPhoneSkin.h"
 #include "pelmora/views/products/ProductsScreen.h"
 #include "pelmora/views/products/ProductsTabletSkin.h"
@@ -15,6 +17,7 @@
 #include "platform/SplitView.h"
 #include "platform/TabBar.h"
 #include "platform/TabbedNavigator.h"
+#include "platform/TextInput.h"
 
 #include <QScrollBar>
 #include <QTextDocument>
@@ -148,6 +151,83 @@ TEST(CatalogPages, EveryRecipeLevelOnEveryDevice) {
             skin->showPopView();
             ASSERT_TRUE(skin->isPopUpOpen());
             fx.shot(prefix + s("5-popup"));
+        }
+    }
+}
+
+// Types a search into the first list of the navigator (after what it holds) and answers it: the
+// list shows rows, or none.
+void searchAndAnswer(CatalogFixture& fx, platform::ScreenNavigator* nav, const QString& text,
+                     bool found = true) {
+    auto* first = qobject_cast<LevelListScreen*>(nav->screenAt(0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->searchField(), nullptr);
+    first->searchField()->input()->clear();
+    QTest::keyClicks(first->searchField()->input(), text);
+    fx.answer();
+    EXPECT_EQ(first->list()->count() > 0, found) << text.toStdString();
+}
+
+// Both sections searching on every device: the results under the field, a result opened.
+TEST(CatalogPages, SearchingBothSectionsOnEveryDevice) {
+    for (const Device& d : devices) {
+        SCOPED_TRACE(d.name);
+        const QString device = QString::fromLatin1(d.name);
+        {
+            CatalogFixture fx(d.pixels, d.dpi, true);
+            auto* screen = fx.open<ProductsScreen>();
+            platform::ScreenNavigator* nav = nullptr;
+            auto* skin = screen->findChild<ProductsTabletSkin*>();
+            if (auto* phone = screen->findChild<ProductsPhoneSkin*>())
+                nav = phone->nav();
+            else
+                nav = skin->leftNav();
+            if (skin) {
+                fx.advance(SplitViewSkin::popUpCheckDelayMs);
+                if (!skin->isPopUpOpen())
+                    skin->showPopView();
+            }
+            searchAndAnswer(fx, nav, s("renal"));
+            fx.expectNamed("product search");
+            fx.shot(s("products-") + device + s("-search"));
+            if (!skin) {
+                searchAndAnswer(fx, nav, s("xarope"), false);
+                fx.shot(s("products-") + device + s("-search-none"));
+                searchAndAnswer(fx, nav, s("renal"));
+            }
+            if (skin) {
+                tapAndAnswer(fx, nav);
+                fx.advance(1000);
+                fx.settle();
+                expectPageShown("product found");
+                fx.shot(s("products-") + device + s("-search-product"));
+            }
+        }
+        {
+            CatalogFixture fx(d.pixels, d.dpi, true);
+            auto* screen = fx.open<RecipesScreen>();
+            fx.answer();
+            platform::ScreenNavigator* nav = nullptr;
+            auto* skin = screen->findChild<RecipesTabletSkin*>();
+            if (auto* phone = screen->findChild<RecipesPhoneSkin*>())
+                nav = phone->leftNav();
+            else
+                nav = skin->leftNav();
+            if (skin) {
+                fx.advance(SplitViewSkin::popUpCheckDelayMs);
+                if (!skin->isPopUpOpen())
+                    skin->showPopView();
+            }
+            searchAndAnswer(fx, nav, s("vitavez"));
+            fx.expectNamed("recipe search");
+            fx.shot(s("recipes-") + device + s("-search"));
+            if (skin) {
+                tapAndAnswer(fx, nav);
+                fx.advance(1000);
+                fx.settle();
+                expectPageShown("recipe found");
+                fx.shot(s("recipes-") + device + s("-search-recipe"));
+            }
         }
     }
 }

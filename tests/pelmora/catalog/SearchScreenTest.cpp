@@ -85,11 +85,13 @@ struct SearchList {
         typeInto(input(), s(text));
         fx.answer();
     }
-    // Clears the field as keys do everywhere (in the turned tablet's pop-up, Escape closes it).
+    // Clears the field with its button, which then goes.
     void clear(CatalogFixture& fx) {
-        QTest::keyClick(input(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(input(), Qt::Key_Backspace);
+        ASSERT_TRUE(field()->clearButton()->isVisible());
+        EXPECT_EQ(field()->clearButton()->accessibleName(), s("Limpar busca"));
+        QTest::mouseClick(field()->clearButton(), Qt::LeftButton);
         fx.settle();
+        EXPECT_FALSE(field()->clearButton()->isVisible());
     }
     // The list shows the rows of the search for the text, with their count below the field.
     void expectRowsOf(CatalogFixture& fx, const BoundQuery& query, const char* text) const {
@@ -289,7 +291,16 @@ TEST(SearchScreen, TheKeyboardAloneSearchesAndOpensAResultAndAReaderFindsTheCoun
     nav->popScreen();
     fx.settle();
 
+    // Tab reaches the clear button; Space clears and gives the keyboard back to the field.
     at.input()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(at.input(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), at.field()->clearButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(at.input()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), at.input());
+    typeInto(at.input(), s("xarope"));
+    fx.answer();
+    EXPECT_EQ(at.input()->accessibleDescription(), s("Nenhum resultado."));
     QTest::keyClick(at.input(), Qt::Key_Escape);
     EXPECT_TRUE(at.input()->text().isEmpty());
     EXPECT_TRUE(at.input()->accessibleDescription().isEmpty());
