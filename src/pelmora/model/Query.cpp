@@ -24,25 +24,6 @@ const char* const calculatorProductsFrom =
     " INNER JOIN tbProdutoSituacao ps ON ps.cd_situacao_clinica = s.cd_situacao_clinica"
     " INNER JOIN tbProduto p ON p.cd_produto = ps.cd_produto";
 
-// The words of the search text, folded like the searched texts, each once. fold_text (added by the
-// database layer) leaves one blank between words, so splitting at blanks gives the words.
-const char* const searchWords =
-    "WITH RECURSIVE"
-    " term(word, rest) AS ("
-    "SELECT '', fold_text(@text) || ' '"
-    " UNION ALL"
-    " SELECT substr(rest, 1, instr(rest, ' ') - 1), substr(rest, instr(rest, ' ') + 1)"
-    " FROM term WHERE rest <> ''),"
-    " words(word) AS (SELECT DISTINCT word FROM term WHERE word <> ''),";
-
-// The rows of `found` (id, label, and its folded words after a blank) that have every word of the
-// text at the start of one of theirs; no words, no rows.
-const char* const searchMatches =
-    " SELECT f.id AS id, f.label AS label FROM found f"
-    " WHERE EXISTS (SELECT 1 FROM words)"
-    " AND NOT EXISTS (SELECT 1 FROM words w WHERE instr(f.words, ' ' || w.word) = 0)"
-    " ORDER BY f.label, f.id";
-
 } // namespace
 
 std::string Query::getClinicSituationCalculator() {
@@ -156,37 +137,35 @@ std::string Query::queryRecipeSelected(std::int32_t recipeId) {
 }
 
 BoundQuery Query::searchProducts(const std::string& text) {
-    // Each product's words are folded once per search (MATERIALIZED), not once per word.
-    std::string sql = std::string(searchWords) +
-                      " found(id, label, words) AS MATERIALIZED ("
-                      "SELECT p.cd_produto, p.nm_produto, ' ' || fold_text(p.nm_produto, p.dc_indicacao,"
+    // fold_match (added by the database layer) folds the typed words once a statement, and each
+    // product's texts once a row.
+    std::string sql = "SELECT p.cd_produto AS id, p.nm_produto AS label"
+                      " FROM tbProduto p"
+                      " WHERE p.fg_ativo = 'S' AND fold_match(@text, p.nm_produto, p.dc_indicacao,"
                       " (SELECT group_concat(s.dc_situacao_clinica, ' ') FROM tbProdutoSituacao ps"
                       " INNER JOIN tbSituacaoClinica s ON s.cd_situacao_clinica = ps.cd_situacao_clinica"
                       " WHERE ps.cd_produto = p.cd_produto AND ps.fg_tipo = 'P'))"
-                      " FROM tbProduto p WHERE p.fg_ativo = 'S')" +
-                      searchMatches;
+                      " ORDER BY p.nm_produto, p.cd_produto";
     return {std::move(sql), {{"@text", text}}};
 }
 
 BoundQuery Query::searchRecipes(const std::string& text) {
     // A recipe uses a product when its ingredients hold the product's whole name, word for word.
-    // Only recipes whose category and type exist are listed, as the level lists reach no others.
+    // Names and ingredients are folded once a statement (MATERIALIZED), not once a pair. Only
+    // recipes whose category and type exist are listed, as the level lists reach no others.
     std::string sql =
-        std::string(searchWords) +
-        " product(name) AS MATERIALIZED ("
-        "SELECT DISTINCT ' ' || fold_text(nm_produto) || ' ' FROM tbProduto),"
+        "WITH product(name) AS MATERIALIZED (SELECT ' ' || fold_text(nm_produto) || ' ' FROM tbProduto),"
         " recipe(id, label, category, type, ingredients) AS MATERIALIZED ("
         "SELECT r.cd_receita, r.nm_receita, c.dc_categoria, t.nm_tipo_receita,"
         " ' ' || fold_text(r.dc_ingredientes) || ' '"
         " FROM tbReceita r"
         " INNER JOIN tbCategoria c ON c.cd_categoria = r.cd_categoria"
         " INNER JOIN tbTipoReceita t ON t.cd_tipo_receita = r.cd_tipo_receita"
-        " WHERE r.fg_ativo = 'S'),"
-        " found(id, label, words) AS MATERIALIZED ("
-        "SELECT id, label, ' ' || fold_text(label, category, type,"
+        " WHERE r.fg_ativo = 'S')"
+        " SELECT recipe.id AS id, recipe.label AS label FROM recipe"
+        " WHERE fold_match(@text, recipe.label, recipe.category, recipe.type,"
         " (SELECT group_concat(p.name, ' ') FROM product p WHERE instr(recipe.ingredients, p.name) > 0))"
-        " FROM recipe)" +
-        searchMatches;
+        " ORDER BY recipe.label, recipe.id";
     return {std::move(sql), {{"@text", text}}};
 }
 

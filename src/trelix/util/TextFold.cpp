@@ -85,79 +85,87 @@ bool isSeparator(char32_t c) {
            c == invalid;
 }
 
-// Builds the folded text word by word.
+// Builds the folded text, writing each word straight after the one before it.
 class Folder {
 public:
+    explicit Folder(std::size_t room) { out_.reserve(room); }
+
     // Adds one code point; `digitAfter` says whether the next character is a digit.
     void add(char32_t c, bool digitAfter) {
         if (isAsciiLetter(c)) {
-            letters(static_cast<char>(c | 0x20));
+            letter(static_cast<char>(c | 0x20));
         } else if (isDigit(c)) {
-            letters(static_cast<char>(c));
+            letter(static_cast<char>(c));
             lastDigit_ = true;
             return;
         } else if ((c == '.' || c == ',') && lastDigit_ && digitAfter) {
-            word_ += '.';
+            out_ += '.';
         } else if (c >= 0xC0 && c <= 0xFF) {
             base(latin1[c - 0xC0]);
         } else if (c >= 0x100 && c <= 0x17F) {
             base(latinExtendedA[c - 0x100]);
         } else if (c == 0xAA) {
-            letters('a');
+            letter('a');
         } else if (c == 0xBA) {
-            letters('o');
+            letter('o');
         } else if (c >= 0x300 && c <= 0x36F) {
             // A combining accent: the letter before it stands alone.
         } else if (c < 0x80 || isSeparator(c)) {
             part();
         } else {
-            appendUtf8(word_, c);
+            open();
+            appendUtf8(out_, c);
         }
         lastDigit_ = false;
     }
     void part() {
-        if (!word_.empty()) {
-            if (!out_.empty())
-                out_ += ' ';
-            out_ += word_;
-            word_.clear();
-        }
+        inWord_ = false;
         lastDigit_ = false;
     }
-    std::string take() {
-        part();
-        return std::move(out_);
-    }
+    std::string take() { return std::move(out_); }
 
 private:
-    void letters(char c) { word_ += c; }
+    // The blank before a new word.
+    void open() {
+        if (!inWord_ && !out_.empty())
+            out_ += ' ';
+        inWord_ = true;
+    }
+    void letter(char c) {
+        open();
+        out_ += c;
+    }
+    void letters(const char* two) {
+        open();
+        out_ += two;
+    }
     void base(char b) {
         switch (b) {
         case '*':
             part();
             break;
         case '1':
-            word_ += "ae";
+            letters("ae");
             break;
         case '2':
-            word_ += "th";
+            letters("th");
             break;
         case '3':
-            word_ += "ss";
+            letters("ss");
             break;
         case '4':
-            word_ += "ij";
+            letters("ij");
             break;
         case '5':
-            word_ += "oe";
+            letters("oe");
             break;
         default:
-            word_ += b;
+            letter(b);
         }
     }
 
     std::string out_;
-    std::string word_;
+    bool inWord_ = false;
     bool lastDigit_ = false;
 };
 
@@ -224,7 +232,7 @@ std::size_t referenceEnd(std::string_view text, std::size_t at, char32_t& meanin
 } // namespace
 
 std::string TextFold::fold(std::string_view text) {
-    Folder folder;
+    Folder folder(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
         const char byte = text[at];
@@ -264,6 +272,24 @@ std::vector<std::string> TextFold::words(std::string_view text) {
         start = end + 1;
     }
     return out;
+}
+
+bool TextFold::startsWords(const std::vector<std::string>& words, std::string_view folded) {
+    if (words.empty())
+        return false;
+    for (const std::string& word : words) {
+        bool found = false;
+        for (std::size_t at = folded.find(word); at != std::string_view::npos;
+             at = folded.find(word, at + 1)) {
+            if (at == 0 || folded[at - 1] == ' ') {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
 }
 
 } // namespace trelix

@@ -21,6 +21,9 @@ public:
     static std::string fold(std::string_view text);
     // The words of the folded text, in order.
     static std::vector<std::string> words(std::string_view text);
+    // Whether every one of `words` (folded) begins a word of `folded` (a folded text); false for no
+    // words. "ren" begins "renal"; "enal" begins no word of "doenca renal".
+    static bool startsWords(const std::vector<std::string>& words, std::string_view folded);
 };
 
 } // namespace trelix

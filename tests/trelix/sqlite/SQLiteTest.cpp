@@ -199,10 +199,11 @@ TEST_F(SQLiteQueueTest, ABoundQueryTakesItsValuesFromTheParametersAndLogsThem) {
     EXPECT_NE(db.log().toString().find("@text: " + typed), std::string::npos) << db.log().toString();
     db.successHandler = [&](const Value& r) { found = r; };
     db.runBoundQuery("SELECT name FROM t WHERE name = @text", Object{{"@text", Value("Diabético")}});
-    // The folding function is on the connection of asynchronous work too.
+    // The folding functions are on the connection of asynchronous work too.
     db.successHandler = [&](const Value& r) { folded = r; };
-    db.runBoundQuery("SELECT fold_text(name, NULL, @more) AS f FROM t ORDER BY name",
-                     Object{{"@more", Value("ÚLTIMA-linha")}});
+    db.runBoundQuery("SELECT fold_text(name, NULL, @more) AS f, fold_match(@words, name, @more) AS m"
+                     " FROM t ORDER BY name",
+                     Object{{"@more", Value("ÚLTIMA-linha")}, {"@words", Value("diabe ULTIMA")}});
     drain(db);
     EXPECT_TRUE(none.isNull()) << "the text was compared, not run";
     ASSERT_TRUE(found.isList());
@@ -210,10 +211,13 @@ TEST_F(SQLiteQueueTest, ABoundQueryTakesItsValuesFromTheParametersAndLogsThem) {
     ASSERT_TRUE(folded.isList());
     EXPECT_EQ(folded.at(0)["f"], Value("diabetico ultima linha"));
     EXPECT_EQ(folded.at(1)["f"], Value("doenca renal ultima linha"));
+    EXPECT_EQ(folded.at(0)["m"], Value(1));
+    EXPECT_EQ(folded.at(1)["m"], Value(0));
     db.setSync(true);
     ASSERT_TRUE(loop.runPostedUntil([&] { return db.isOpen(); }));
-    EXPECT_EQ(db.runQuery("SELECT fold_text(NULL) AS f").at(0)["f"], Value(""))
-        << "and on the synchronous connection";
+    const Value sync = db.runQuery("SELECT fold_text(NULL) AS f, fold_match(' -- ', 'x') AS m");
+    EXPECT_EQ(sync.at(0)["f"], Value("")) << "and on the synchronous connection";
+    EXPECT_EQ(sync.at(0)["m"], Value(0)) << "no words match nothing";
 }
 
 TEST_F(SQLiteQueueTest, FileIsMadeWithSmallPagesAndNoCompaction) {

@@ -54,4 +54,24 @@ TEST(TextFold, WordsAreTheFoldedTextSplitAtItsBlanks) {
     EXPECT_TRUE(TextFold::words(" -- ").empty());
 }
 
+TEST(TextFold, EveryWordMustBeginAWordOfTheText) {
+    const std::string folded = TextFold::fold("Doença renal crônica em hemodiálise");
+    struct Case {
+        std::vector<std::string> words;
+        bool starts;
+    };
+    const Case cases[] = {
+        {{"renal"}, true},
+        {{"ren", "cron"}, true},
+        {{"hemodialise", "doenca"}, true},
+        {{"enal"}, false},    // inside a word
+        {{"dialise"}, false}, // the end of a word is no start
+        {{"renal", "xarope"}, false},
+        {{"doenca renal"}, true}, // a word holding a blank matches across words
+        {{}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFold::startsWords(c.words, folded), c.starts) << ::testing::PrintToString(c.words);
+}
+
 } // namespace
