@@ -138,3 +138,33 @@ TEST(GuardedQuery, TheDatabaseLayerReportsAFailedStatementAndKeepsItsOwnErrorHan
     EXPECT_TRUE(scope.loop.runPostedUntil([&] { return record.events.size() >= expected.size(); }));
     EXPECT_EQ(record.events, expected);
 }
+
+TEST(GuardedQuery, ABoundQueryReachesTheLayerWithItsValuesAlsoWhenMadeBeforeTheHandleOpens) {
+    pelmora::test::ManualLoopScope scope;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    pelmora::DatabaseHandle handle;
+    std::vector<std::string> texts;
+    QObject owner;
+    const pelmora::BoundQuery query{"SELECT @text AS t, fold_text(@text) AS f",
+                                    {{"@text", trelix::Value("'; Ação")}}};
+    auto keep = [&](const trelix::Value& rows) {
+        texts.push_back(rows.at(0)["t"].toText() + "|" + rows.at(0)["f"].toText());
+    };
+    GuardedQuery::run(handle, &owner, query, keep);
+    handle.attach(std::make_shared<pelmora::SQLiteQueryRunner>(
+        dir.filePath(QStringLiteral("bound.sqlite")).toStdString()));
+    GuardedQuery::run(handle, &owner, query, keep);
+    EXPECT_TRUE(scope.loop.runPostedUntil([&] { return texts.size() == 2; }));
+    EXPECT_EQ(texts, (std::vector<std::string>{"'; Ação|acao", "'; Ação|acao"}));
+}
+
+TEST(GuardedQuery, ARunnerThatCannotBindFailsABoundQueryRatherThanPasteItsValues) {
+    pelmora::test::FakeQueryRunner runner;
+    Record record;
+    QObject owner;
+    GuardedQuery::run(runner, &owner, pelmora::BoundQuery{"SELECT @text", {{"@text", trelix::Value("x")}}},
+                      record.rows(), record.done());
+    EXPECT_TRUE(runner.queries.empty());
+    EXPECT_EQ(record.events, std::vector<std::string>{"failed"});
+}
