@@ -108,4 +108,14 @@ bool AccessibleOverride::isDecorative(const QWidget* widget) {
     return widget && widget->property(kindProperty).toInt() == Decorative;
 }
 
+bool AccessibleOverride::isReachable(const QWidget* widget) {
+    if (!widget || !widget->isEnabled() || !widget->isVisible())
+        return false;
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->property(outProperty).toBool())
+            return false;
+    }
+    return true;
+}
+
 } // namespace platform

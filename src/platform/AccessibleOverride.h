@@ -22,6 +22,9 @@ public:
     static void setOutOfView(QWidget* widget, bool out);
 
     static bool isDecorative(const QWidget* widget);
+    // Whether the user can reach the widget now: it is enabled and shown, and neither it nor a
+    // panel that holds it is out of view. Accessible actions on a widget out of reach do nothing.
+    static bool isReachable(const QWidget* widget);
 };
 
 } // namespace platform

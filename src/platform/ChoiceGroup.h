@@ -11,7 +11,8 @@ namespace platform {
 
 // A single choice among rows: at most one selected value (none at first), rows bound to their
 // values, and one enabled flag that locks every row at once. The user can move the selection to
-// another row but never clear it; the program can set or clear it.
+// another row but never clear it; the program can set or clear it. A row checked by any path (a
+// tap, a key, an accessible Toggle or Press action) selects its value.
 class ChoiceGroup : public QObject {
     Q_OBJECT
 public:
@@ -50,11 +51,17 @@ private:
     void select(int index);
     void showSelection();
     void onRowClicked(QAbstractButton* row);
+    void onRowToggled(QAbstractButton* row, bool checked);
+    int indexOf(const QAbstractButton* row) const;
 
     QButtonGroup* buttons_;
     std::vector<Choice> choices_;
     int selected_ = -1;
     bool enabled_ = true;
+    // Set while the group itself checks and unchecks rows, so that is not taken for the user's.
+    bool showing_ = false;
+    // The row whose check in the current press already announced the pick.
+    QAbstractButton* pickedInPress_ = nullptr;
 };
 
 } // namespace platform

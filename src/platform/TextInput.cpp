@@ -6,6 +6,15 @@ namespace platform {
 
 TextInput::TextInput(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, &TextInput::onTextEdited);
+    connect(this, &QLineEdit::textChanged, this, &TextInput::onTextChanged);
+}
+
+void TextInput::setText(const QString& text) {
+    const bool wasProgram = programText_;
+    programText_ = true;
+    QLineEdit::setText(text);
+    programText_ = wasProgram;
+    settled_ = this->text();
 }
 
 void TextInput::setRestriction(Restriction restriction) {
@@ -48,7 +57,16 @@ void TextInput::onTextEdited(const QString& text) {
         setText(result);
         setCursorPosition(std::clamp(caret - removedBefore, 0, static_cast<int>(result.size())));
     }
+    settled_ = this->text();
     Q_EMIT edited(result);
+}
+
+void TextInput::onTextChanged() {
+    // A typed edit is announced by textEdited before this; a text set on the line edit itself (the
+    // editable-text interface does so) comes here alone and is taken as the user's edit.
+    if (programText_ || text() == settled_)
+        return;
+    onTextEdited(text());
 }
 
 } // namespace platform

@@ -102,3 +102,35 @@ TEST(ChoiceGroup, RowsAreRadioButtonsToScreenReadersAndTwoGroupsUnderOneParentSt
     EXPECT_FALSE(form.female->isChecked());
     EXPECT_TRUE(yes->isChecked());
 }
+
+// Switch access and screen readers check a row through its accessible action: that is a pick like
+// a tap, announced once; the program's own selection is no pick, and a locked group refuses.
+TEST(ChoiceGroup, TheToggleActionPicksAsATapDoes) {
+    Form form;
+    QSignalSpy picks(&form.group, &ChoiceGroup::picked);
+    QSignalSpy changes(&form.group, &ChoiceGroup::selectedValueChanged);
+    QAccessibleInterface* female = QAccessible::queryAccessibleInterface(form.female);
+    ASSERT_NE(female->actionInterface(), nullptr);
+    ASSERT_EQ(female->actionInterface()->actionNames().value(0), QAccessibleActionInterface::toggleAction());
+    female->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(form.group.selectedValue(), QVariant(QStringLiteral("F")));
+    ASSERT_EQ(picks.count(), 1);
+    EXPECT_EQ(picks.last().at(0), QVariant(QStringLiteral("F")));
+    EXPECT_EQ(changes.count(), 1);
+
+    // A tap picks once, on the row already selected too.
+    QTest::mouseClick(form.male, Qt::LeftButton);
+    QTest::mouseClick(form.male, Qt::LeftButton);
+    EXPECT_EQ(picks.count(), 3);
+    EXPECT_EQ(form.group.selectedValue(), QVariant(QStringLiteral("M")));
+
+    form.group.setSelectedValue(QStringLiteral("F"));
+    EXPECT_EQ(picks.count(), 3) << "the program's selection is not the user's pick";
+    form.group.setEnabled(false);
+    QAccessible::queryAccessibleInterface(form.male)->actionInterface()->doAction(
+        QAccessibleActionInterface::toggleAction());
+    form.male->setChecked(true); // a check made in code while locked is put back
+    EXPECT_EQ(form.group.selectedValue(), QVariant(QStringLiteral("F")));
+    EXPECT_FALSE(form.male->isChecked());
+    EXPECT_EQ(picks.count(), 3);
+}
