@@ -18,6 +18,17 @@ const char* const roleProperty = "platformAccessibleDocumentRole";
 
 class DocumentInterface;
 
+// A text as it is read out: the characters that only steer line breaking (word joiners, zero-width
+// spaces, soft hyphens) are dropped, and non-breaking hyphens and spaces read as plain ones.
+QString spoken(QString text) {
+    text.remove(QChar(0x2060));
+    text.remove(QChar(0x200B));
+    text.remove(QChar(0x00AD));
+    text.replace(QChar(0x2011), QLatin1Char('-'));
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
+    return text;
+}
+
 // One heading or link of the text: no widget of its own, drawn by the view.
 class ItemInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -36,7 +47,7 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return text_;
+            return spoken(text_);
         if (t == QAccessible::Value && role_ == QAccessible::Link)
             return href_;
         return {};

@@ -1,5 +1,6 @@
 #include "platform/AccessibleListRow.h"
 
+#include "platform/AccessibleOverride.h"
 #include "platform/ItemRenderer.h"
 #include "platform/ListView.h"
 
@@ -35,18 +36,23 @@ QAccessible::State AccessibleListRow::state() const {
 }
 
 QStringList AccessibleListRow::actionNames() const {
-    QStringList names = QAccessibleWidget::actionNames();
-    if (row()->isTouchEnabled())
-        names << pressAction() << toggleAction();
+    // The same list in the same order whatever the row's state; a row that takes no pick, or one
+    // out of reach, refuses them.
+    QStringList names{pressAction(), toggleAction()};
+    if (row()->focusPolicy() != Qt::NoFocus)
+        names << setFocusAction();
     return names;
 }
 
 void AccessibleListRow::doAction(const QString& actionName) {
+    if (!AccessibleOverride::isReachable(row()))
+        return;
     if (actionName != pressAction() && actionName != toggleAction()) {
         QAccessibleWidget::doAction(actionName);
         return;
     }
-    if (ListView* list = row()->list())
+    ListView* list = row()->list();
+    if (list && row()->isTouchEnabled() && AccessibleOverride::isReachable(list))
         list->activateRow(row()->itemIndex());
 }
 

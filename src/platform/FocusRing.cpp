@@ -84,4 +84,9 @@ QString FocusRing::rule(const QString& selector) {
         .arg(selector, QString::number(width), color().name());
 }
 
+QString FocusRing::borderlessRule(const QString& selector) {
+    return QStringLiteral("%1 { border: %2px solid transparent; }").arg(selector, QString::number(width)) +
+           rule(selector);
+}
+
 } // namespace platform

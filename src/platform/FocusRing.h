@@ -29,6 +29,9 @@ public:
     static void paint(QPainter& painter, const QRect& rect, double radius = 6.0);
     // A style-sheet rule that draws the ring around `selector` while it has the focus.
     static QString rule(const QString& selector);
+    // The same for controls without a border of their own: the ring's room is kept as a clear
+    // border while unfocused, so taking the focus never narrows what the control shows.
+    static QString borderlessRule(const QString& selector);
 };
 
 } // namespace platform

@@ -253,6 +253,7 @@ void ListView::rendererHovered(ItemRenderer* renderer) {
 }
 
 void ListView::moveCaret(int index) {
+    typed_.clear();
     if (index == caret_)
         return;
     if (ItemRenderer* old = rendererAt(caret_))
@@ -264,18 +265,73 @@ void ListView::moveCaret(int index) {
     }
 }
 
+void ListView::keyMoveTo(int index) {
+    moveCaret(index);
+    ItemRenderer* r = rendererAt(caret_);
+    if (followCaret_ && r && r->isTouchEnabled() && isEnabled())
+        setSelectedIndex(caret_);
+}
+
+int ListView::rowsPerPage() const {
+    const int row = rowHeight_ > 0 ? rowHeight_ : (count() > 0 ? rowHeightFor(rendererAt(0)) : 0);
+    return row > 0 ? std::max(1, viewport()->height() / row - 1) : 1;
+}
+
+int ListView::typeAheadMatch(const QString& typed, int from) const {
+    for (int step = 0; step < count(); ++step) {
+        const int i = (std::max(from, 0) + step) % count();
+        const ItemRenderer* r = rendererAt(i);
+        if (r && r->label().startsWith(typed, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
 void ListView::keyPressEvent(QKeyEvent* event) {
     if (count() == 0) {
         QScrollArea::keyPressEvent(event);
         return;
     }
     const int from = caret_ >= 0 ? caret_ : selected_;
+    const int last = count() - 1;
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Type-ahead: the typed text grows while a row from the caret on starts with it; a key that
+        // matches nothing so grown starts again from the row after the caret.
+        int match = typeAheadMatch(typed_ + text, from);
+        if (match >= 0) {
+            typed_ += text;
+        } else {
+            match = typeAheadMatch(text, from + 1);
+            typed_ = match >= 0 ? text : QString();
+        }
+        if (match >= 0) {
+            const QString kept = typed_;
+            keyMoveTo(match);
+            typed_ = kept;
+        }
+        return;
+    }
+    typed_.clear();
     switch (event->key()) {
     case Qt::Key_Down:
-        moveCaret(std::min(count() - 1, from + 1));
+        keyMoveTo(std::min(last, from + 1));
         return;
     case Qt::Key_Up:
-        moveCaret(std::max(0, from < 0 ? 0 : from - 1));
+        keyMoveTo(std::max(0, from < 0 ? 0 : from - 1));
+        return;
+    case Qt::Key_Home:
+        keyMoveTo(0);
+        return;
+    case Qt::Key_End:
+        keyMoveTo(last);
+        return;
+    case Qt::Key_PageDown:
+        keyMoveTo(std::min(last, std::max(from, 0) + rowsPerPage()));
+        return;
+    case Qt::Key_PageUp:
+        keyMoveTo(std::max(0, from - rowsPerPage()));
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -289,8 +345,9 @@ void ListView::keyPressEvent(QKeyEvent* event) {
 
 void ListView::focusInEvent(QFocusEvent* event) {
     QScrollArea::focusInEvent(event);
-    // A keyboard user sees where the arrows start: on the selected row, or the first.
-    if (caret_ < 0 && count() > 0 && FocusRing::lastInputWasKey())
+    // A keyboard user sees where the arrows start: on the selected row, or the first. A list
+    // whose selection follows the caret shows no caret on a row it has not selected.
+    if (caret_ < 0 && count() > 0 && FocusRing::lastInputWasKey() && (!followCaret_ || selected_ >= 0))
         moveCaret(selected_ >= 0 ? selected_ : 0);
 }
 

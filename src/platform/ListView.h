@@ -49,6 +49,11 @@ public:
     void setRequestedMinRowCount(int rows);
     int requestedMinRowCount() const { return minRows_; }
 
+    // Whether the keys that move the caret also select the row they reach, as in a list box of
+    // one choice (off by default: the caret moves and Enter, Return or Space choose).
+    void setSelectionFollowsCaret(bool follows) { followCaret_ = follows; }
+    bool selectionFollowsCaret() const { return followCaret_; }
+
     // Fixed row height in pixels; 0 (the default) uses each renderer's size hint.
     void setRowHeight(int height);
     int rowHeight() const { return rowHeight_; }
@@ -92,6 +97,11 @@ private:
     int contentHeight() const;
     int rowHeightFor(const ItemRenderer* renderer) const;
     void moveCaret(int index);
+    // Moves the caret by a key, and the selection with it when it follows the caret.
+    void keyMoveTo(int index);
+    // The next row from the caret whose label starts with the typed text, -1 for none.
+    int typeAheadMatch(const QString& typed, int from) const;
+    int rowsPerPage() const;
 
     RendererFactory factory_;
     QVariantList items_;
@@ -103,6 +113,9 @@ private:
     int rowHeight_ = 0;
     int minRows_ = 0;
     bool scrolling_ = true;
+    bool followCaret_ = false;
+    // What has been typed since the caret last moved otherwise; it grows while rows match it.
+    QString typed_;
 };
 
 } // namespace platform

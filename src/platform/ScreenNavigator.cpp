@@ -1,10 +1,12 @@
 #include "platform/ScreenNavigator.h"
 
 #include "platform/ActionBar.h"
+#include "platform/FocusChain.h"
 #include "platform/HostScreenWatch.h"
 #include "platform/Screen.h"
 #include "platform/SlideTransition.h"
 
+#include <QApplication>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -245,8 +247,15 @@ void ScreenNavigator::transitionDone(QPointer<Screen> from, std::vector<QPointer
             to->setActive(true);
     }
     // A screen that moved on as it activated has had its successor announced already.
-    if (activeScreen() == to)
-        Q_EMIT activeScreenChanged(to);
+    if (activeScreen() != to)
+        return;
+    if (to && to->isActive()) {
+        // Each screen starts with the keyboard on its first control, not on what was left behind.
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !to->isAncestorOf(focused))
+            FocusChain::focusFirstIn(to);
+    }
+    Q_EMIT activeScreenChanged(to);
 }
 
 void ScreenNavigator::updateActionBar() {

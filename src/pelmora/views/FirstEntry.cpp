@@ -108,23 +108,26 @@ QStringList FirstEntry::registrationTypes() {
 FirstEntry::Refusal FirstEntry::check() const {
     const QString error = QStringLiteral("Erro");
     if (blank(userName_))
-        return {error, QStringLiteral("Por favor, informe o nome.")};
+        return {error, QStringLiteral("Por favor, informe o nome."), Field::Name};
     if (selectedState_ == statePlaceholder)
         return {error,
                 QStringLiteral("Não foi possível efetuar o cadastro no sistema, pois não foi selecionado um "
-                               "estado.")};
+                               "estado."),
+                Field::State};
     const std::string email = userEmail_.toStdString();
     if (!trelix::StringUtil::validateEmail(std::string_view(email)))
-        return {error, QStringLiteral(
-                           "Não foi possível efetuar o cadastro no sistema, pois o e-mail não é válido.")};
+        return {error,
+                QStringLiteral("Não foi possível efetuar o cadastro no sistema, pois o e-mail não é válido."),
+                Field::Email};
     if (blank(userProfession_))
-        return {error, QStringLiteral("Por favor, informe a profissão.")};
+        return {error, QStringLiteral("Por favor, informe a profissão."), Field::Profession};
     if (blank(userRegistration_))
-        return {error, QStringLiteral("Por favor, informe o registro.")};
+        return {error, QStringLiteral("Por favor, informe o registro."), Field::Registration};
     if (selectedRegistrationType_ == typePlaceholder)
         return {error,
                 QStringLiteral("Não foi possível efetuar o cadastro no sistema, pois não foi selecionado um "
-                               "tipo de registro.")};
+                               "tipo de registro."),
+                Field::RegistrationType};
     return {};
 }
 
@@ -156,6 +159,7 @@ void FirstEntry::send() {
     const Refusal refusal = check();
     if (!refusal.isEmpty()) {
         Alert::show(refusal.title, refusal.message);
+        Q_EMIT refused(refusal.field);
         return;
     }
     if (!network_)

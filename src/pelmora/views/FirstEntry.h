@@ -45,10 +45,13 @@ public:
     static QStringList states();
     static QStringList registrationTypes();
 
-    // The first failing check as {title, message}; empty when every check passes.
+    // The values the user gives, each in a field of its own.
+    enum class Field { None, Name, Email, Profession, RegistrationType, Registration, State };
+    // The first failing check as {title, message, field at fault}; empty when every check passes.
     struct Refusal {
         QString title;
         QString message;
+        Field field = Field::None;
         bool isEmpty() const { return message.isEmpty(); }
     };
     Refusal check() const;
@@ -79,6 +82,8 @@ public:
 Q_SIGNALS:
     void valuesChanged();
     void busyChanged(bool busy);
+    // A send was refused because of the value in `field`; its alert is up.
+    void refused(pelmora::FirstEntry::Field field);
     // The marker was written and the main menu asked to open.
     void finished();
 

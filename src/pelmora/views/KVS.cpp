@@ -86,6 +86,8 @@ void KVS::calculate() {
         for (qsizetype i = 0; i < screeningItems && i < collection().size(); ++i)
             if (AnswerGroup* group = collection()[i].group())
                 group->setEnabled(false);
+        if (collection().size() > screeningItems)
+            Q_EMIT workContinuesAt(screeningItems);
         return;
     }
     score_ = *sum - firstScore_;

@@ -160,10 +160,11 @@ void MainNavi::build() {
     setTabOrder(eat, recipes);
     setTabOrder(recipes, calc);
     setTabOrder(calc, info);
-    menuGroup_->show();
 
     // A first-run user starts with the panel out of view; the start-up then closes it properly.
+    // Its buttons are hidden meanwhile, so none takes the focus or is announced.
     heldHidden_ = !Pelmora::HAS_FIRST_ENTRY;
+    menuGroup_->setVisible(!heldHidden_ && !cached_);
     platform::AccessibleOverride::setOutOfView(this, heldHidden_);
     if (heldHidden_)
         move(x(), hidePosition());
@@ -206,6 +207,9 @@ void MainNavi::hide() {
         beforeHide_();
     slideTo(hidePosition(), [this] {
         platform::AccessibleOverride::setOutOfView(this, true);
+        // Out of view, the buttons are out of reach too (a slid panel shows its picture instead).
+        if (!cached_)
+            menuGroup_->setVisible(false);
         Q_EMIT closed();
     });
 }
@@ -216,6 +220,8 @@ void MainNavi::show() {
     heldHidden_ = false;
     isOpen_ = true;
     platform::AccessibleOverride::setOutOfView(this, false);
+    if (!cached_)
+        menuGroup_->setVisible(true);
     focusButtons();
     slideTo(showPosition(), [this] {
         setCached(false);

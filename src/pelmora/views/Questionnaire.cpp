@@ -1,5 +1,6 @@
 #include "pelmora/views/Questionnaire.h"
 
+#include "pelmora/model/AnswerGroup.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/model/NumberText.h"
 #include "pelmora/util/DeviceClock.h"
@@ -151,10 +152,18 @@ QString Questionnaire::phoneActionBarBackground() const {
     return state_ == EVALUATION ? QStringLiteral("infoPadding") : QStringLiteral("info");
 }
 
-std::optional<double> Questionnaire::checkAndSum() const {
+std::optional<double> Questionnaire::checkAndSum() {
     const std::optional<double> sum = QuizItem::sumAnswers(collection_);
-    if (!sum)
-        Alert::show(WARNING_TITLE, UNANSWERED);
+    if (sum)
+        return sum;
+    Alert::show(WARNING_TITLE, UNANSWERED);
+    for (qsizetype i = 0; i < collection_.size(); ++i) {
+        const AnswerGroup* g = collection_[i].group();
+        if (!g || !g->hasSelection()) {
+            Q_EMIT workContinuesAt(static_cast<int>(i));
+            break;
+        }
+    }
     return sum;
 }
 

@@ -89,10 +89,13 @@ Q_SIGNALS:
     void patientChanged();
     void collectionChanged();
     void evaluationChanged();
+    // The user's work goes on at the item of this index: the first unanswered one after the
+    // "unanswered" alert, or the first of the items a step has just added.
+    void workContinuesAt(int itemIndex);
 
 protected:
     // Sum of the selected values of the items shown, or none after the "unanswered" alert.
-    std::optional<double> checkAndSum() const;
+    std::optional<double> checkAndSum();
     void setCollection(const QList<QuizItem>& items);
     void setEvaluation(const QList<EvaluationRow>& rows, const QString& verdict);
     // Replaces "@name", "@sex", "@birthdate" and "@age" in a mail body, typed values escaped.

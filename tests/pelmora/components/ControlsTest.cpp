@@ -2,14 +2,18 @@
 #include "pelmora/views/components/BusyIndicator.h"
 #include "pelmora/views/components/ComponentPictures.h"
 #include "pelmora/views/components/DropDownButton.h"
+#include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/ImageButton.h"
 #include "pelmora/views/components/ImageLabel.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -122,3 +126,33 @@ TEST(BusyIndicator, CoversItsParentAndTakesItsTouches) {
 }
 
 } // namespace
+
+// Taking the focus draws the ring without narrowing the caption: a button laid out at its own
+// size still has room for its whole caption while it has the focus, in each button look.
+TEST(FormStyle, TheFocusRingNeverClipsAButtonsCaption) {
+    const QString looks[] = {FormStyle::primaryButton(15, 14), FormStyle::lightButton(15, 14),
+                             FormStyle::linkButton(Color::DARK_BLUE, 15)};
+    for (const QString& look : looks) {
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* button = new QPushButton(QStringLiteral("Enviar por e-mail"));
+        auto* other = new QPushButton(QStringLiteral("Imprimir"));
+        for (QPushButton* b : {button, other}) {
+            b->setStyleSheet(look);
+            b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            row->addWidget(b);
+        }
+        row->addStretch(1);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_GE(contents.width(), button->fontMetrics().horizontalAdvance(button->text()))
+            << qPrintable(look);
+    }
+}

@@ -13,6 +13,7 @@
 #include "platform/ActionBar.h"
 #include "platform/ApplicationLifecycle.h"
 #include "platform/BusySpinner.h"
+#include "platform/FocusChain.h"
 #include "platform/ItemRenderer.h"
 #include "platform/ListView.h"
 #include "support/BrowserCatcher.h"
@@ -32,6 +33,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextList>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace pelmora;
@@ -137,12 +139,55 @@ TEST(FirstRunFlow, TheWelcomeLinkIsALinkToScreenReaders) {
     ASSERT_NE(link, nullptr);
     const QString url = QString::fromUtf8(BuildConfig::makerUrl);
     EXPECT_EQ(link->text(QAccessible::Value), url);
-    EXPECT_TRUE(link->text(QAccessible::Name).contains(QStringLiteral("vezozi")));
+    // Read as written: the characters that only keep the address on one line are not spoken.
+    EXPECT_EQ(link->text(QAccessible::Name), url + QStringLiteral("."));
     ASSERT_NE(link->actionInterface(), nullptr);
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(catcher.opened.size(), 1u);
     EXPECT_EQ(catcher.opened[0], QUrl(url));
     EXPECT_EQ(run.active()->objectName(), QStringLiteral("Welcome"));
+}
+
+// Before the welcome shows, the closed menu's buttons are out of reach: nothing of the menu takes
+// the focus, by Tab or otherwise, and each first-run screen starts on its own first control.
+TEST(FirstRunFlow, OnlyWhatIsOnScreenTakesTheFocus) {
+    for (const QSize pixels : {phonePixels, tabletPixels}) {
+        SCOPED_TRACE(pixels == phonePixels ? "phone" : "tablet");
+        FirstRun run(pixels);
+        run.shell.stage->activateWindow();
+        QTRY_VERIFY(run.shell.stage->isActiveWindow());
+        const QList<QAbstractButton*> menuButtons = run.shell.menu()->findChildren<QAbstractButton*>();
+        ASSERT_EQ(menuButtons.size(), 6);
+        for (QAbstractButton* b : menuButtons) {
+            EXPECT_FALSE(b->isVisible()) << qPrintable(b->objectName());
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
+            EXPECT_TRUE(face->state().invisible) << qPrintable(b->objectName());
+        }
+        for (const char* screen : {"Welcome", "OptIn"}) {
+            ASSERT_EQ(run.active()->objectName(), QString::fromUtf8(screen));
+            // The slide's end hands the focus over.
+            run.shell.navigator()->finishTransition();
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr) << screen;
+            EXPECT_EQ(focused, platform::FocusChain::firstIn(run.active())) << screen;
+            // Round the whole window by Tab: every stop lies on the screen.
+            for (int i = 0; i < 12; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_TRUE(run.active()->isAncestorOf(QApplication::focusWidget()))
+                    << screen << ": " << qPrintable(QApplication::focusWidget()->objectName());
+            }
+            if (run.active()->objectName() == QStringLiteral("Welcome")) {
+                run.tap(run.find<QAbstractButton>(QStringLiteral("btnEnter")));
+                run.settle();
+            }
+        }
+        // Once open, the menu's buttons are reached again.
+        run.shell.skin->toggleMainMenu();
+        run.settle();
+        EXPECT_TRUE(run.shell.menu()->isOpen());
+        for (QAbstractButton* b : menuButtons)
+            EXPECT_TRUE(b->isVisible()) << qPrintable(b->objectName());
+    }
 }
 
 // The welcome greeting and the registration title are headings to a screen reader.
@@ -267,6 +312,58 @@ TEST(FirstRunFlow, TheFormSendsWhatWasTypedAndPickedWithTheBusyLayerWhileWaiting
     EXPECT_EQ(run.recorder.alerts()[0].second, QStringLiteral("Erro de conexão - favor tentar novamente."));
     EXPECT_EQ(skin->inpName()->text(), QStringLiteral("Ana")) << "the form keeps what was entered";
     EXPECT_EQ(run.active(), screen);
+}
+
+// A voice-control user fills the fields through the editable-text interface alone: the form gets
+// each value, and every refusal leaves the keyboard in the field at fault.
+TEST(FirstRunFlow, TextSetThroughTheBridgeReachesTheFormAndARefusalFocusesTheFieldAtFault) {
+    FirstRun run(phonePixels);
+    run.shell.stage->activateWindow();
+    QTRY_VERIFY(run.shell.stage->isActiveWindow());
+    auto* screen = new FirstEntryScreen();
+    run.shell.navigator()->replaceScreen(screen, new NoTransition(run.shell.navigator()));
+    run.settle();
+    FirstEntrySkin* skin = screen->skin();
+    FirstEntry* form = screen->form();
+    const auto say = [](QWidget* field, const QString& text) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(face->editableTextInterface(), nullptr);
+        face->editableTextInterface()->replaceText(0, face->textInterface()->characterCount(), text);
+    };
+    struct Step {
+        std::function<void()> fill;
+        QWidget* atFault;
+        const char* message;
+    };
+    const Step steps[] = {
+        {[] {}, skin->inpName(), "Por favor, informe o nome."},
+        {[&] { say(skin->inpName(), QStringLiteral("Ana")); }, skin->dropDownStates(), "estado."},
+        {[&] {
+             form->setSelectedState(QStringLiteral("SP"));
+             say(skin->inpEmail(), QStringLiteral("ana@"));
+         },
+         skin->inpEmail(), "e-mail não é válido."},
+        {[&] { say(skin->inpEmail(), QStringLiteral("ana@clinica.com.br")); }, skin->inpProfession(),
+         "informe a profissão."},
+        {[&] { say(skin->inpProfession(), QStringLiteral("Nutricionista")); }, skin->inpRegistration(),
+         "informe o registro."},
+        {[&] { say(skin->inpRegistration(), QStringLiteral("77")); }, skin->dropDownRegistrationTypes(),
+         "tipo de registro."},
+    };
+    std::size_t alerts = 0;
+    for (const Step& step : steps) {
+        step.fill();
+        skin->btnSend()->setFocus(Qt::TabFocusReason);
+        run.tap(skin->btnSend());
+        ASSERT_EQ(run.recorder.alerts().size(), ++alerts) << step.message;
+        EXPECT_TRUE(run.recorder.alerts().back().second.endsWith(QString::fromUtf8(step.message)))
+            << qPrintable(run.recorder.alerts().back().second);
+        EXPECT_EQ(QApplication::focusWidget(), step.atFault) << step.message;
+    }
+    EXPECT_EQ(form->userName(), QStringLiteral("Ana"));
+    EXPECT_EQ(form->userEmail(), QStringLiteral("ana@clinica.com.br"));
+    EXPECT_EQ(form->userProfession(), QStringLiteral("Nutricionista"));
+    EXPECT_EQ(form->userRegistration(), QStringLiteral("77"));
 }
 
 // The service takes the request and keeps silent: the busy layer's "Cancelar" brings the user

@@ -12,6 +12,11 @@
 
 namespace pelmora {
 
+namespace {
+// The caption a value line is spoken with, before its value.
+const char* const spokenProperty = "calcSpokenCaption";
+} // namespace
+
 QVBoxLayout* CalcControls::card(QWidget* panel, const QString& title) {
     panel->setAttribute(Qt::WA_StyledBackground, true);
     panel->setStyleSheet(FormStyle::panel(panel->objectName(), 0xFFFFFF, 10));
@@ -66,9 +71,20 @@ QLabel* CalcControls::value(const QString& name, const QString& spoken) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: #222222; font-size: 15px;")); // body text
-    if (!spoken.isEmpty())
+    if (!spoken.isEmpty()) {
+        label->setProperty(spokenProperty, spoken);
         label->setAccessibleName(spoken);
+    }
     return label;
+}
+
+void CalcControls::showValue(QLabel* label, const QString& shown, const QString& value) {
+    label->setText(shown);
+    const QString spoken = label->property(spokenProperty).toString();
+    if (spoken.isEmpty())
+        return;
+    // Setting the name sends screen readers its change.
+    label->setAccessibleName(value.isEmpty() ? spoken : spoken + QStringLiteral(": ") + value);
 }
 
 QLabel* CalcControls::caption(const QString& text, QWidget* buddy) {

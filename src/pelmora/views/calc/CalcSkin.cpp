@@ -13,7 +13,9 @@
 #include "pelmora/views/components/CopiedNotice.h"
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/ResultExport.h"
+#include "platform/FocusChain.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -127,6 +129,7 @@ void CalcSkin::showEnabled() {
 }
 
 void CalcSkin::setState(const QString& name) {
+    const QString previous = state_;
     state_ = name;
     const bool results = name.startsWith(QStringLiteral("resultState"));
     if (results && !resultStep1_) {
@@ -139,6 +142,11 @@ void CalcSkin::setState(const QString& name) {
         placeResult(resultPage_, 2, resultStep2_);
         resultStep3_ = makeResult3();
         placeResult(resultPage_, 3, resultStep3_);
+        // Tab reads the infusion panels where they stand, above the result's buttons.
+        QList<QWidget*> order = platform::FocusChain::stopsIn(resultStep2_);
+        order << platform::FocusChain::stopsIn(resultStep3_)
+              << platform::FocusChain::stopsIn(resultActions_->parentWidget());
+        platform::FocusChain::chain(order);
     }
     if (resultStep2_) {
         resultStep2_->setVisible(infusion);
@@ -147,6 +155,17 @@ void CalcSkin::setState(const QString& name) {
     btnInfusion_->setVisible(name == QStringLiteral("resultState1"));
     if (!info_)
         pages_->setCurrentWidget(results ? resultPage_ : inputPage_);
+    if (!previous.isEmpty() && previous != name && !info_)
+        focusStateStart(infusion ? resultStep2_ : pages_->currentWidget());
+}
+
+void CalcSkin::focusStateStart(QWidget* panel) {
+    // The keyboard goes where the new work is: the first control of the page just shown, or of
+    // the infusion panels that just appeared.
+    QWidget* focused = QApplication::focusWidget();
+    if (panel &&
+        (!focused || !focused->isVisible() || !panel->isAncestorOf(focused) || panel == resultStep2_))
+        platform::FocusChain::focusFirstIn(panel);
 }
 
 void CalcSkin::showInfo(Info* panel) {
@@ -175,6 +194,9 @@ QScrollArea* CalcSkin::scrollerOn(QWidget* page, const QString& name) {
     scroller->setObjectName(name);
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
+    // The page's controls take the focus, and the focus scrolls them into view; the nameless
+    // frame around them is no Tab stop.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* body = new QWidget;
     body->setObjectName(name + QStringLiteral("Body"));

@@ -86,6 +86,7 @@ protected:
     static QScrollArea* scrollerOn(QWidget* page, const QString& name);
 
 private:
+    void focusStateStart(QWidget* panel);
     void showEnabled();
 
     CalcScreen* host_;

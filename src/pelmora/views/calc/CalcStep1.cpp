@@ -28,6 +28,8 @@ CalcStep1::CalcStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
     sex_ = new platform::TabBar;
     sex_->setObjectName(QStringLiteral("sex"));
     sex_->setAccessibleName(QStringLiteral("Sexo"));
+    // One choice of two values, a radio button each, as in the questionnaires.
+    sex_->setKind(platform::TabBar::Kind::Choice);
     sex_->setTabs({QStringLiteral("Masc"), QStringLiteral("Fem")});
     sex_->tabButton(0)->setAccessibleName(QStringLiteral("Masculino"));
     sex_->tabButton(1)->setAccessibleName(QStringLiteral("Feminino"));
@@ -51,6 +53,8 @@ CalcStep1::CalcStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
     listWeight_->setObjectName(QStringLiteral("listWeight"));
     listWeight_->setAccessibleName(QStringLiteral("Peso usado no cálculo"));
     listWeight_->setRowHeight(phone ? 44 : 40);
+    // The arrows choose the weight, as in any list box of one choice.
+    listWeight_->setSelectionFollowsCaret(true);
     listWeight_->setItemRenderer([](QWidget* p) { return new WeightsItemRenderer(p); });
 
     layout->addWidget(CalcControls::caption(QStringLiteral("Identificação do paciente"), inpName_));
@@ -118,8 +122,9 @@ void CalcStep1::showPatient() {
 
 void CalcStep1::showImc() {
     const CalcSharedState& s = Calc::shared();
-    imc_->setText(QStringLiteral("IMC: ") + (s.IMC.isEmpty() ? QStringLiteral("--") : s.IMC));
-    imcDescription_->setText(s.imcDescription);
+    CalcControls::showValue(imc_, QStringLiteral("IMC: ") + (s.IMC.isEmpty() ? QStringLiteral("--") : s.IMC),
+                            s.IMC);
+    CalcControls::showValue(imcDescription_, s.imcDescription, s.imcDescription);
     imcDescription_->setVisible(!s.imcDescription.isEmpty());
     QVariantList rows;
     for (const WeightRow& row : s.weightsCollection)

@@ -138,7 +138,8 @@ void CalcStep2::showHarrisRows() {
 void CalcStep2::showValues() {
     const CalcSharedState& s = Calc::shared();
     btnEnergyBaseFormula_->setLabel(s.selectedKCal.label());
-    netValue_->setText(s.NET_VALUE.isEmpty() ? QString() : QStringLiteral("NET: ") + s.NET_VALUE);
+    CalcControls::showValue(
+        netValue_, s.NET_VALUE.isEmpty() ? QString() : QStringLiteral("NET: ") + s.NET_VALUE, s.NET_VALUE);
 }
 
 } // namespace pelmora

@@ -111,6 +111,8 @@ Info::Info(QWidget* parent) : QWidget(parent) {
     scroller->setObjectName(QStringLiteral("infoScroller"));
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
+    // The references text takes the focus itself.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidget(text_);
     layout->addWidget(scroller, 1);
     connect(close, &QToolButton::clicked, this, &Info::closeRequested);

@@ -1,6 +1,7 @@
 #include "pelmora/views/components/AccessibleDropDown.h"
 
 #include "pelmora/views/components/DropDownButton.h"
+#include "platform/AccessibleOverride.h"
 
 namespace pelmora {
 
@@ -41,16 +42,25 @@ QString AccessibleDropDown::text(QAccessible::Text t) const {
 }
 
 QStringList AccessibleDropDown::actionNames() const {
-    return QAccessibleWidget::actionNames() << pressAction() << showMenuAction();
+    // One list in one order whatever the state: a field out of reach refuses them all.
+    return {pressAction(), showMenuAction(), setFocusAction()};
+}
+
+QAccessible::State AccessibleDropDown::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (!platform::AccessibleOverride::isReachable(button()))
+        s.focusable = false;
+    return s;
 }
 
 void AccessibleDropDown::doAction(const QString& actionName) {
-    if (actionName == pressAction() || actionName == showMenuAction()) {
-        if (button()->isEnabled())
-            button()->click();
+    // A hidden or disabled field's picker stays shut, as it does to a tap.
+    if (!platform::AccessibleOverride::isReachable(button()))
         return;
-    }
-    QAccessibleWidget::doAction(actionName);
+    if (actionName == pressAction() || actionName == showMenuAction())
+        button()->click();
+    else if (actionName == setFocusAction() && button()->focusPolicy() != Qt::NoFocus)
+        button()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace pelmora

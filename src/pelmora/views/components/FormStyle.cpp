@@ -6,28 +6,28 @@
 namespace pelmora {
 
 QString FormStyle::primaryButton(int fontPx, int sidePaddingPx) {
-    return QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; "
+    return QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 8px; "
                           "font-size: %3px; font-weight: bold; padding: 0 %4px; }"
                           "QPushButton:pressed { background: %5; }")
                .arg(Color::css(Color::DARK_BLUE), Color::css(Color::WHITE), QString::number(fontPx),
                     QString::number(sidePaddingPx), Color::css(Color::BLUE)) +
-           platform::FocusRing::rule(QStringLiteral("QPushButton"));
+           platform::FocusRing::borderlessRule(QStringLiteral("QPushButton"));
 }
 
 QString FormStyle::lightButton(int fontPx, int sidePaddingPx) {
-    return QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; "
+    return QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 8px; "
                           "font-size: %3px; font-weight: bold; padding: 0 %4px; }"
                           "QPushButton:pressed { background: #E6F7FD; }")
                .arg(Color::css(Color::WHITE), Color::css(Color::DARK_BLUE), QString::number(fontPx),
                     QString::number(sidePaddingPx)) +
-           platform::FocusRing::rule(QStringLiteral("QPushButton"));
+           platform::FocusRing::borderlessRule(QStringLiteral("QPushButton"));
 }
 
 QString FormStyle::linkButton(unsigned rgb, int fontPx) {
-    return QStringLiteral("QPushButton { background: transparent; color: %1; border: none; font-size: %2px; "
+    return QStringLiteral("QPushButton { background: transparent; color: %1; font-size: %2px; "
                           "text-decoration: underline; }")
                .arg(Color::css(rgb), QString::number(fontPx)) +
-           platform::FocusRing::rule(QStringLiteral("QPushButton"));
+           platform::FocusRing::borderlessRule(QStringLiteral("QPushButton"));
 }
 
 QString FormStyle::textField(int fontPx) {

@@ -6,6 +6,7 @@
 #include "pelmora/views/components/DropDownButton.h"
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/PageScroller.h"
+#include "platform/TextInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,8 +19,9 @@ namespace pelmora {
 
 namespace {
 // A text field named as its caption reads, with an example as its prompt.
-QLineEdit* field(const QString& name, const QString& caption, const QString& example, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
+platform::TextInput* field(const QString& name, const QString& caption, const QString& example,
+                           QWidget* parent) {
+    auto* edit = new platform::TextInput(parent);
     edit->setObjectName(name);
     edit->setPlaceholderText(example);
     edit->setAccessibleName(caption);
@@ -101,6 +103,26 @@ QList<QWidget*> FirstEntrySkin::focusOrder() const {
             inpRegistration_, dropDownStates_};
 }
 
+QWidget* FirstEntrySkin::fieldOf(FirstEntry::Field field) const {
+    switch (field) {
+    case FirstEntry::Field::Name:
+        return inpName_;
+    case FirstEntry::Field::Email:
+        return inpEmail_;
+    case FirstEntry::Field::Profession:
+        return inpProfession_;
+    case FirstEntry::Field::RegistrationType:
+        return dropDownRegistrationTypes_;
+    case FirstEntry::Field::Registration:
+        return inpRegistration_;
+    case FirstEntry::Field::State:
+        return dropDownStates_;
+    case FirstEntry::Field::None:
+        break;
+    }
+    return nullptr;
+}
+
 QList<QWidget*> FirstEntrySkin::buttonOrder() const {
     return {btnSend_, btnSkip_};
 }
@@ -124,12 +146,17 @@ void FirstEntrySkin::setButtons(QAbstractButton* send, QAbstractButton* skip) {
 }
 
 void FirstEntrySkin::bind(FirstEntry* form) {
-    connect(inpName_, &QLineEdit::textEdited, form, &FirstEntry::setUserName);
-    connect(inpEmail_, &QLineEdit::textEdited, form, &FirstEntry::setUserEmail);
-    connect(inpProfession_, &QLineEdit::textEdited, form, &FirstEntry::setUserProfession);
-    connect(inpRegistration_, &QLineEdit::textEdited, form, &FirstEntry::setUserRegistration);
+    connect(inpName_, &platform::TextInput::edited, form, &FirstEntry::setUserName);
+    connect(inpEmail_, &platform::TextInput::edited, form, &FirstEntry::setUserEmail);
+    connect(inpProfession_, &platform::TextInput::edited, form, &FirstEntry::setUserProfession);
+    connect(inpRegistration_, &platform::TextInput::edited, form, &FirstEntry::setUserRegistration);
     connect(form, &FirstEntry::valuesChanged, this, [this, form] { showValues(form); });
     connect(busyIndicator_, &BusyIndicator::cancelRequested, form, &FirstEntry::cancel);
+    // After a refusal the keyboard waits in the field at fault, once the alert is closed.
+    connect(form, &FirstEntry::refused, this, [this](FirstEntry::Field field) {
+        if (QWidget* at = fieldOf(field))
+            at->setFocus(Qt::OtherFocusReason);
+    });
     connect(form, &FirstEntry::busyChanged, this, [this](bool busy) {
         // The form under the layer takes no focus while it waits; its values stay as they are.
         scroller_->setEnabled(!busy);
@@ -144,10 +171,10 @@ void FirstEntrySkin::bind(FirstEntry* form) {
 }
 
 void FirstEntrySkin::showValues(FirstEntry* form) {
-    const std::pair<QLineEdit*, QString> texts[] = {{inpName_, form->userName()},
-                                                    {inpEmail_, form->userEmail()},
-                                                    {inpProfession_, form->userProfession()},
-                                                    {inpRegistration_, form->userRegistration()}};
+    const std::pair<platform::TextInput*, QString> texts[] = {{inpName_, form->userName()},
+                                                              {inpEmail_, form->userEmail()},
+                                                              {inpProfession_, form->userProfession()},
+                                                              {inpRegistration_, form->userRegistration()}};
     for (const auto& [edit, value] : texts)
         if (edit->text() != value)
             edit->setText(value);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "pelmora/views/FirstEntry.h"
+#include "platform/TextInput.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -25,10 +28,10 @@ public:
     void bind(FirstEntry* form);
 
     QWidget* background() const { return background_; }
-    QLineEdit* inpName() const { return inpName_; }
-    QLineEdit* inpEmail() const { return inpEmail_; }
-    QLineEdit* inpProfession() const { return inpProfession_; }
-    QLineEdit* inpRegistration() const { return inpRegistration_; }
+    platform::TextInput* inpName() const { return inpName_; }
+    platform::TextInput* inpEmail() const { return inpEmail_; }
+    platform::TextInput* inpProfession() const { return inpProfession_; }
+    platform::TextInput* inpRegistration() const { return inpRegistration_; }
     DropDownButton* dropDownStates() const { return dropDownStates_; }
     DropDownButton* dropDownRegistrationTypes() const { return dropDownRegistrationTypes_; }
     QAbstractButton* btnSend() const { return btnSend_; }
@@ -36,6 +39,8 @@ public:
     BusyIndicator* busyIndicator() const { return busyIndicator_; }
     // The fields in the order the screen reads them, which is also the keyboard's order.
     QList<QWidget*> focusOrder() const;
+    // The control that holds a value of the form.
+    QWidget* fieldOf(FirstEntry::Field field) const;
 
 protected:
     // The layouts create their own send and skip buttons, and say in which order they read.
@@ -52,10 +57,10 @@ protected:
     QWidget* background_;
     PageScroller* scroller_;
     QWidget* fields_;
-    QLineEdit* inpName_;
-    QLineEdit* inpEmail_;
-    QLineEdit* inpProfession_;
-    QLineEdit* inpRegistration_;
+    platform::TextInput* inpName_;
+    platform::TextInput* inpEmail_;
+    platform::TextInput* inpProfession_;
+    platform::TextInput* inpRegistration_;
     DropDownButton* dropDownStates_;
     DropDownButton* dropDownRegistrationTypes_;
     QAbstractButton* btnSend_ = nullptr;

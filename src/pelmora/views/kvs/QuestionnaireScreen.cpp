@@ -45,7 +45,7 @@ void QuestionnaireScreen::onStateChanged(const QString& state) {
     back->setCursor(Qt::PointingHandCursor);
     back->setAutoRaise(true);
     back->setStyleSheet(QStringLiteral("QToolButton { %1 padding: 4px 10px; }").arg(FormStyle::title(16)) +
-                        platform::FocusRing::rule(QStringLiteral("QToolButton")));
+                        platform::FocusRing::borderlessRule(QStringLiteral("QToolButton")));
     Questionnaire* q = questionnaire_;
     connect(back, &QToolButton::clicked, q, [q] { q->setState(Questionnaire::QUIZ); });
     setNavigationContent(back);

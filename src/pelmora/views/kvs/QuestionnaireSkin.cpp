@@ -19,6 +19,7 @@
 #include "platform/PanelStates.h"
 #include "platform/TextInput.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -308,7 +309,7 @@ void QuestionnaireSkin::placeStates(QWidget* evaluationContainer) {
 }
 
 void QuestionnaireSkin::bind(Questionnaire* q, SectionFactory::Section section) {
-    connect(idPatient_, &QLineEdit::textEdited, q, &Questionnaire::setPatientName);
+    connect(idPatient_, &platform::TextInput::edited, q, &Questionnaire::setPatientName);
     connect(sexGroup_, &platform::ChoiceGroup::selectedValueChanged, q,
             [q](const QVariant& value) { q->setPatientSex(value.toString()); });
     connect(bdDay_, &platform::TextInput::edited, q, &Questionnaire::onChangedBirthDate);
@@ -319,6 +320,7 @@ void QuestionnaireSkin::bind(Questionnaire* q, SectionFactory::Section section) 
     connect(q, &Questionnaire::patientChanged, this, [this, q] { showPatient(q); });
     connect(q, &Questionnaire::collectionChanged, this, [this, q] { showCollection(q); });
     connect(q, &Questionnaire::evaluationChanged, this, [this, q] { showEvaluation(q); });
+    connect(q, &Questionnaire::workContinuesAt, this, &QuestionnaireSkin::focusItem);
     connect(q, &Questionnaire::stateChanged, this, [this](const QString& state) {
         // Whatever is still to be built is needed now.
         later_->finish();
@@ -450,6 +452,22 @@ void QuestionnaireSkin::showCollection(Questionnaire* q) {
     for (qsizetype i = 0; i < items.size(); ++i)
         quizGroups_[i]->setData(items[i]);
     updateTabOrder();
+}
+
+void QuestionnaireSkin::focusItem(int index) {
+    if (index < 0 || index >= quizGroups_.size() || !dataGroup_->isVisible())
+        return;
+    // Items just added are shown and placed by their layout later on; the focus needs them now.
+    for (QuizGroup* group : quizGroups_) {
+        if (!group->isVisible() && !group->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            group->show();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QuizGroup* group = quizGroups_[index];
+    scrollContainer_->ensureWidgetVisible(group, 0, 0);
+    const QList<QWidget*> rows = group->focusChain();
+    if (!rows.isEmpty())
+        rows.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void QuestionnaireSkin::showEvaluation(Questionnaire* q) {

@@ -103,6 +103,8 @@ protected:
 
 private:
     void showCollection(Questionnaire* q);
+    // Scrolls to the item and puts the keyboard on its first answer.
+    void focusItem(int index);
     void showEvaluation(Questionnaire* q);
     void showPatient(Questionnaire* q);
     // Makes the evaluation, places it for the device and binds it; once.
