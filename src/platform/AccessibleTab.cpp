@@ -15,7 +15,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className == QLatin1String("platform::TabBar"))
         return new AccessibleTabList(static_cast<TabBar*>(object));
     auto* button = qobject_cast<QAbstractButton*>(object);
-    if (button && button->property(tabProperty).toBool())
+    if (button && AccessibleTab::isTab(button))
         return new AccessibleTab(button);
     return nullptr;
 }
@@ -34,6 +34,10 @@ void AccessibleTab::install() {
 void AccessibleTab::markTab(QAbstractButton* tab) {
     if (tab)
         tab->setProperty(tabProperty, true);
+}
+
+bool AccessibleTab::isTab(const QObject* object) {
+    return object && object->property(tabProperty).toBool();
 }
 
 QAbstractButton* AccessibleTab::tab() const {

@@ -19,6 +19,7 @@ public:
     static void install();
     // Marks a button as a tab of its parent bar; done as it is made.
     static void markTab(QAbstractButton* tab);
+    static bool isTab(const QObject* object);
 
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include "platform/AccessibleButton.h"
 #include "platform/ButtonKeys.h"
 #include "platform/FirstFrameWatch.h"
 #include "platform/FocusRing.h"
@@ -30,6 +31,7 @@ Stage::Stage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("stage"));
     lastOrientation_ = orientation();
     ButtonKeys::install();
+    AccessibleButton::install();
     FocusRing::watchInput();
 }
 
