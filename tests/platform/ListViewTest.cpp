@@ -133,3 +133,74 @@ TEST(ItemRendererLabel, ShowsTextsRecordLabelsAndNumbers) {
     EXPECT_EQ(ItemRenderer::labelOf(QVariant(qQNaN())), QString());
     EXPECT_EQ(ItemRenderer::labelOf(QVariant()), QString());
 }
+
+// A long picker (the age list has 81 rows) is crossed by keys: type-ahead from the caret, the
+// typed text growing while rows match it, Home and End, and a page at a time.
+TEST(ListViewKeys, TypeAheadHomeEndAndPagesMoveTheCaret) {
+    ListView list;
+    QVariantList ages;
+    for (int age = 18; age <= 98; ++age)
+        ages << QVariantMap{{QStringLiteral("label"), QString::number(age)}};
+    ages << row("Acamado") << row("Ambulante");
+    list.setRowHeight(40);
+    list.setData(ages);
+    list.resize(200, 400);
+    list.show();
+    list.setFocus();
+    QSignalSpy selection(&list, &ListView::selectionChanged);
+    struct Step {
+        const char* typed; // text typed, or empty for `key`
+        Qt::Key key;
+        const char* caret;
+    };
+    const Step steps[] = {
+        {"4", Qt::Key_unknown, "40"},      {"5", Qt::Key_unknown, "45"}, // "45" grows from "4"
+        {"4", Qt::Key_unknown, "46"},                                    // "454" matches nothing: next "4…"
+        {"a", Qt::Key_unknown, "Acamado"}, {"a", Qt::Key_unknown, "Ambulante"},
+        {"", Qt::Key_Home, "18"},          {"", Qt::Key_End, "Ambulante"},
+        {"", Qt::Key_Home, "18"},          {"9", Qt::Key_unknown, "90"},
+    };
+    for (const Step& s : steps) {
+        if (*s.typed)
+            QTest::keyClicks(&list, QString::fromLatin1(s.typed));
+        else
+            QTest::keyClick(&list, s.key);
+        ASSERT_GE(list.caretIndex(), 0) << s.typed << s.key;
+        EXPECT_EQ(ItemRenderer::labelOf(list.itemAt(list.caretIndex())), QString::fromLatin1(s.caret))
+            << "after " << (*s.typed ? s.typed : "a key");
+    }
+    // A page down goes as far as the rows in view, and keeps the caret in view; a page up comes back.
+    QTest::keyClick(&list, Qt::Key_Home);
+    QTest::keyClick(&list, Qt::Key_PageDown);
+    const int page = list.caretIndex();
+    EXPECT_GT(page, 3);
+    EXPECT_LE(page * 40, list.viewport()->height());
+    EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(page)));
+    QTest::keyClick(&list, Qt::Key_PageDown);
+    EXPECT_EQ(list.caretIndex(), 2 * page);
+    EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(2 * page)));
+    QTest::keyClick(&list, Qt::Key_PageUp);
+    EXPECT_EQ(list.caretIndex(), page);
+    EXPECT_EQ(selection.count(), 0) << "the caret moves; Enter chooses";
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(list.selectedIndex(), list.caretIndex());
+}
+
+// A list whose selection follows the caret selects the row each key reaches.
+TEST(ListViewKeys, WhenTheSelectionFollowsTheCaretTheKeysSelect) {
+    ListView list;
+    list.setData(threeRows());
+    list.setSelectionFollowsCaret(true);
+    list.resize(300, 400);
+    list.show();
+    list.setFocus();
+    QSignalSpy selection(&list, &ListView::selectionChanged);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.selectedIndex(), 0);
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(list.selectedIndex(), 2);
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.selectedIndex(), 1);
+    EXPECT_EQ(list.caretIndex(), 1);
+    EXPECT_EQ(selection.count(), 3);
+}
