@@ -316,7 +316,7 @@ TEST(FirstRunFlow, TheFormSendsWhatWasTypedAndPickedWithTheBusyLayerWhileWaiting
 
 // A voice-control user fills the fields through the editable-text interface alone: the form gets
 // each value, and every refusal leaves the keyboard in the field at fault.
-TEST(FirstRunFlow, TextSetThroughTheBridgeReachesTheFormAndARefusalFocusesTheFieldAtFault) {
+TEST(FirstRunFlow, TextSetThroughTheEditableTextInterfaceReachesTheFormAndARefusalFocusesTheFieldAtFault) {
     FirstRun run(phonePixels);
     run.shell.stage->activateWindow();
     QTRY_VERIFY(run.shell.stage->isActiveWindow());
