@@ -93,9 +93,8 @@ TEST_F(CalcAccess, TheComputedValuesAreSpokenWithTheirValues) {
     ASSERT_NE(net, nullptr);
     EXPECT_EQ(face(imc)->text(QAccessible::Name), QStringLiteral("IMC"));
     f.patient();
-    EXPECT_EQ(face(imc)->text(QAccessible::Name), QStringLiteral("IMC: ") + f.s().IMC);
-    EXPECT_FALSE(f.s().IMC.isEmpty());
-    EXPECT_EQ(face(level)->text(QAccessible::Name), QStringLiteral("Nível de IMC: ") + f.s().imcDescription);
+    EXPECT_EQ(face(imc)->text(QAccessible::Name), QStringLiteral("IMC: 24.2"));
+    EXPECT_EQ(face(level)->text(QAccessible::Name), QStringLiteral("Nível de IMC: Peso normal."));
     f.pocketIdeal25();
     EXPECT_EQ(face(net)->text(QAccessible::Name), QStringLiteral("NET calculada: 1613 kcal/dia"));
 }

@@ -83,8 +83,12 @@ void CalcControls::showValue(QLabel* label, const QString& shown, const QString&
     const QString spoken = label->property(spokenProperty).toString();
     if (spoken.isEmpty())
         return;
-    // Setting the name sends screen readers its change.
-    label->setAccessibleName(value.isEmpty() ? spoken : spoken + QStringLiteral(": ") + value);
+    // Setting the name sends screen readers its change. A value that already starts with its
+    // caption ("Nível de IMC: Peso normal.") is read as it is.
+    QString name = spoken;
+    if (!value.isEmpty())
+        name = value.startsWith(spoken) ? value : spoken + QStringLiteral(": ") + value;
+    label->setAccessibleName(name);
 }
 
 QLabel* CalcControls::caption(const QString& text, QWidget* buddy) {

@@ -30,7 +30,8 @@ public:
     // the caption followed by the value that showValue gives the line.
     static QLabel* value(const QString& name, const QString& spoken = {});
     // Shows `shown` on a value line and names it by its spoken caption and `value` (the caption
-    // alone while there is none); the change of name is announced to screen readers.
+    // alone while there is none, the value alone when it starts with the caption); the change of
+    // name is announced to screen readers.
     static void showValue(QLabel* label, const QString& shown, const QString& value);
     // A small caption above a control.
     static QLabel* caption(const QString& text, QWidget* buddy = nullptr);
