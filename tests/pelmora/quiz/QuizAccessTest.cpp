@@ -110,7 +110,7 @@ TEST_F(QuizAccess, AKvsAnsweredByToggleAndSetTextAloneWithTheFocusWhereTheWorkGo
         shell.frames(QuestionnaireSkin::fadeFrames + 2);
         act(skin->btnSend(), QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(notifications.mails().size(), 1u);
-        const QString& body = notifications.mails()[0].second;
+        const QString body = notifications.mails()[0].second;
         EXPECT_EQ(lineAfter(body, QStringLiteral("Identificação do Paciente:")), QStringLiteral("Rita"));
         EXPECT_EQ(lineAfter(body, QStringLiteral("Sexo:")), QStringLiteral("Feminino"));
         EXPECT_EQ(lineAfter(body, QStringLiteral("Avaliação total (máximo 30 pontos):")),
