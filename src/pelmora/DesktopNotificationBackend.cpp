@@ -4,6 +4,7 @@
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/MailComposerLauncher.h"
 #include "pelmora/util/MailDraft.h"
+#include "platform/SafeFile.h"
 #include "platform/Stage.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSaveFile>
 #include <QUrl>
 #include <QWidget>
 #include <vector>
@@ -45,7 +45,6 @@ QWidget* alertParent() {
 // Drafts hold patient data: the folder and every file in it are the user's alone.
 constexpr QFileDevice::Permissions ownerOnlyFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-constexpr QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Alerts raised before the stage is on screen (a failure at start-up) wait for it, so that they open
 // over it and modal to it, not unparented and possibly behind it. They open in the order raised.
@@ -101,7 +100,8 @@ QString DesktopNotificationBackend::outboxDir() {
 
 QString DesktopNotificationBackend::writeDraft(const QString& subject, const QString& message) {
     QDir outbox(outboxDir());
-    if (!outbox.mkpath(QStringLiteral(".")) ||
+    // A link in the outbox's place would take the drafts, and the mode change, to its target.
+    if (!platform::SafeFile::removeLink(outbox.absolutePath()) || !outbox.mkpath(QStringLiteral(".")) ||
         !QFile::setPermissions(outbox.absolutePath(), ownerOnlyFolder)) {
         qCWarning(lcDesktopMail) << "the outbox folder could not be made private";
         return {};
@@ -114,10 +114,10 @@ QString DesktopNotificationBackend::writeDraft(const QString& subject, const QSt
                    .arg(now.toString(QStringLiteral("yyyyMMdd-hhmmsszzz")))
                    .arg(n);
     const QString path = outbox.absoluteFilePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnlyFile) ||
-        file.write(MailDraft(subject, message).toBytes(now)) < 0 || !file.commit()) {
-        qCWarning(lcDesktopMail) << "the draft could not be written:" << file.errorString();
+    QString error;
+    // A new file (0600) that refuses any entry at its name, a link included; a full disk leaves none.
+    if (!platform::SafeFile::create(path, MailDraft(subject, message).toBytes(now), &error)) {
+        qCWarning(lcDesktopMail) << "the draft could not be written:" << error;
         return {};
     }
     return path;

@@ -3,6 +3,7 @@
 #include "pelmora/model/Query.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/views/popups/Alert.h"
+#include "platform/SafeFile.h"
 #include "trelix/sqlite/SQLiteFileCheck.h"
 #include "trelix/util/RunLoop.h"
 
@@ -24,6 +25,10 @@ const QString versionKey = QStringLiteral("isVersion13");
 constexpr qint64 chunkSize = 256 * 1024;
 
 void writeVersionFlag(const QString& settingsFile, bool value) {
+    // The store rewrites its file whole: a link there is dropped rather than written through, and a
+    // file this user may not write (it holds only this flag) makes way for a fresh one.
+    if (!platform::SafeFile::clearForRewrite(settingsFile))
+        qCWarning(lcProvision) << "the settings file is in the way and cannot be replaced";
     QSettings store(settingsFile, QSettings::IniFormat);
     store.setValue(versionKey, value);
     store.sync();
@@ -85,6 +90,9 @@ QString ContentProvisioner::temporaryName(const QString& workingCopy) {
 }
 
 bool ContentProvisioner::readVersionFlag(const QString& settingsFile) {
+    // A link is no store of ours: what it points to says nothing about the working copy.
+    if (platform::SafeFile::isLink(settingsFile))
+        return false;
     const QSettings store(settingsFile, QSettings::IniFormat);
     return store.value(versionKey).toBool();
 }
@@ -102,6 +110,9 @@ ContentProvisioner::State ContentProvisioner::start(std::function<void()> onRead
     if (state_ != State::Idle)
         return state_;
     onReady_ = std::move(onReady);
+    // The engine's journals are never links: one would lead its writes into another file.
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        platform::SafeFile::removeLink(files_.workingCopy + QLatin1String(companion));
     const bool flag = readVersionFlag(files_.settingsFile);
     const QFileInfo working(files_.workingCopy);
     if (!flag && working.exists()) {
@@ -111,8 +122,7 @@ ContentProvisioner::State ContentProvisioner::start(std::function<void()> onRead
         }
     } else if (flag && working.exists()) {
         // Checked before it is trusted: a damaged copy would fail every query from now on.
-        const auto verdict = trelix::SQLiteFileCheck::check(
-            QFile::encodeName(files_.workingCopy).toStdString(), files_.requiredTables);
+        const auto verdict = checkWorkingCopy();
         if (verdict) {
             state_ = State::Ready;
             if (onReady_)
@@ -128,6 +138,22 @@ ContentProvisioner::State ContentProvisioner::start(std::function<void()> onRead
     }
     startCopy();
     return state_;
+}
+
+trelix::SQLiteFileCheck::Result ContentProvisioner::checkWorkingCopy() const {
+    using trelix::SQLiteFileCheck;
+    const auto toPath = [](const QString& p) { return QFile::encodeName(p).toStdString(); };
+    if (!platform::SafeFile::isOwnWritableFile(files_.workingCopy))
+        return {false, "not a file this user owns and may write"};
+    // Its tables' columns against the shipped file's: one schema query on each file. Should the
+    // shipped file not answer, the copy is judged by its tables' names alone.
+    SQLiteFileCheck::Columns shippedColumns;
+    const auto shipped =
+        SQLiteFileCheck::readColumns(toPath(files_.shipped), files_.requiredTables, shippedColumns);
+    if (!shipped)
+        qCWarning(lcProvision) << "the shipped file's columns cannot be read:" << shipped.problem.c_str();
+    return SQLiteFileCheck::check(toPath(files_.workingCopy), files_.requiredTables,
+                                  SQLiteFileCheck::Access::ReadWrite, shipped ? &shippedColumns : nullptr);
 }
 
 void ContentProvisioner::startCopy() {
@@ -232,9 +258,18 @@ void ContentProvisioner::fail(const QString& what) {
 
 bool ContentProvisioner::copyFile(const QString& from, const QString& to, const std::atomic<bool>& stop) {
     QFile in(from);
-    QFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!in.open(QIODevice::ReadOnly))
         return false;
+    // A new file of its own: an entry left at that name, a link above all, is refused.
+    const int fd = platform::SafeFile::openNew(to);
+    if (fd < 0)
+        return false;
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        QFile::remove(to);
+        return false;
+    }
     bool ok = true;
     while (ok && !in.atEnd()) {
         if (stop) {
@@ -247,8 +282,9 @@ bool ContentProvisioner::copyFile(const QString& from, const QString& to, const 
     // On disk before it is renamed into place, so that a power cut cannot leave a short copy there.
     ok = ok && in.error() == QFileDevice::NoError && out.flush() && ::fsync(out.handle()) == 0;
     out.close();
+    ok = ok && out.error() == QFileDevice::NoError;
     if (!ok)
-        out.remove();
+        QFile::remove(to);
     return ok;
 }
 

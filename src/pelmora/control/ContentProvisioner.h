@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trelix/sqlite/SQLiteFileCheck.h"
+
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -67,6 +69,7 @@ public:
 private:
     struct Shared;
     enum class Outcome { Copied, ShippedBroken, CopyFailed, CopyBroken, NotPlaced };
+    trelix::SQLiteFileCheck::Result checkWorkingCopy() const;
     void startCopy();
     void onCopied(Outcome outcome, const std::string& problem);
     void fail(const QString& what);

@@ -1,6 +1,7 @@
 #include "pelmora/control/HTML.h"
 
 #include "pelmora/util/AppPaths.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcHtml, "pelmora.html")
 
@@ -36,12 +36,12 @@ void copyPicture(const QString& name, const QString& picturesFolder) {
         qCWarning(lcHtml) << "picture not copied: no such picture:" << from;
         return;
     }
-    if (QFileInfo::exists(to) && !QFile::remove(to)) {
-        qCWarning(lcHtml) << "picture not copied: the earlier copy could not be removed:" << name;
-        return;
-    }
-    if (!QFile::copy(from, to))
-        qCWarning(lcHtml) << "picture not copied:" << from;
+    QFile picture(from);
+    QString error;
+    // Replaced whole: an earlier copy, or a link in its place, is never written through.
+    if (!picture.open(QIODevice::ReadOnly) ||
+        !platform::SafeFile::replace(to, picture.readAll(), &error, platform::SafeFile::Sync::None))
+        qCWarning(lcHtml) << "picture not copied:" << from << error;
 }
 
 // Pages that could not be written, by full path: at most one per page name.
@@ -54,14 +54,16 @@ QHash<QString, QString>& memoryPages() {
 
 QString HTML::saveHTML(const QString& text, const QString& fileName) {
     const QString path = AppPaths::storageFile(fileName);
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+    QString error;
+    // Written again at every showing, so not flushed to disk; a link in its place is replaced.
+    const bool written =
+        platform::SafeFile::replace(path, text.toUtf8(), &error, platform::SafeFile::Sync::None);
     if (written) {
         memoryPages().remove(path);
         return path;
     }
     // A blank page would be all the user saw: the page is shown from memory instead.
-    qCWarning(lcHtml) << "page not written, kept in memory:" << fileName << file.errorString();
+    qCWarning(lcHtml) << "page not written, kept in memory:" << fileName << error;
     memoryPages().insert(path, text);
     return path;
 }

@@ -2,6 +2,7 @@
 
 #include "pelmora/control/HTML.h"
 #include "pelmora/util/AppPaths.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,8 @@ QString textOf(const QVariantMap& recipe, const char* column) {
 // the page never shows an earlier recipe's.
 void copyPicture(const QString& name) {
     const QString to = AppPaths::storageFile(QString::fromLatin1(RecipePageWriter::pictureName));
-    if (QFileInfo::exists(to) && !QFile::remove(to)) {
+    // A link in the picture's place goes too: its target is never ours to replace.
+    if ((QFileInfo::exists(to) || platform::SafeFile::isLink(to)) && !QFile::remove(to)) {
         qCWarning(lcRecipePage) << "picture not copied: the earlier copy could not be removed";
         return;
     }
@@ -33,8 +35,11 @@ void copyPicture(const QString& name) {
     const QString from =
         AppPaths::appFile(QStringLiteral("assets/images_site/%1/%2")
                               .arg(QString::fromLatin1(RecipePageWriter::picturesFolder), name));
-    if (!QFileInfo(from).isFile() || !QFile::copy(from, to))
-        qCWarning(lcRecipePage) << "picture not copied:" << from;
+    QFile picture(from);
+    QString error;
+    if (!QFileInfo(from).isFile() || !picture.open(QIODevice::ReadOnly) ||
+        !platform::SafeFile::replace(to, picture.readAll(), &error, platform::SafeFile::Sync::None))
+        qCWarning(lcRecipePage) << "picture not copied:" << from << error;
 }
 
 } // namespace

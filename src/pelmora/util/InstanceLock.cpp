@@ -22,7 +22,10 @@ InstanceLock::Result InstanceLock::acquire() {
     if (fd_ >= 0)
         return Result::Acquired;
     const QByteArray path = QFile::encodeName(path_);
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Never through a link: one found in the lock's place is removed and the lock file made anew.
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == ELOOP && ::unlink(path.constData()) == 0)
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return Result::Unavailable;
     // Each program opens the file on its own, so the lock is refused to any other holder, also one

@@ -1,6 +1,7 @@
 #include "trelix/sqlite/SQLiteConnection.h"
 
 #include "trelix/sqlite/SQLiteEngineError.h"
+#include "trelix/sqlite/SQLiteFileCheck.h"
 #include "trelix/sqlite/SQLiteTextFunctions.h"
 
 #include <sqlite3.h>
@@ -19,8 +20,10 @@ void SQLiteConnection::open(const std::string& path, const std::optional<Blob>& 
                                     "' was not opened, so that nothing is written unencrypted",
                                 SQLITE_CANTOPEN);
     sqlite3* db = nullptr;
+    // A link in the file's place is refused, never written through; its folder may be a link.
     const int rc = sqlite3_open_v2(
-        path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        SQLiteFileCheck::engineOpenPath(path).c_str(), &db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);

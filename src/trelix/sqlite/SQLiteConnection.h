@@ -13,7 +13,8 @@ struct sqlite3;
 namespace trelix {
 
 // Owner of one engine connection; the handle is closed when the owner goes. Opened in create mode
-// (read and write, the file made when missing) with 1024-byte pages and no automatic compaction.
+// (read and write, the file made when missing) with 1024-byte pages and no automatic compaction; a
+// symbolic link in the file's place, or in its journals' places, is refused.
 // The engine is built in serialised mode, so the handle may be used from the worker thread and the
 // user-interface thread in turn.
 class SQLiteConnection {

@@ -1,7 +1,9 @@
 #include "trelix/sqlite/SQLiteFileCheck.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -29,9 +31,12 @@ SQLiteFileCheck::Result failed(std::string problem) {
 // current) at least that many whole pages, so that a file cut short is caught before it is opened.
 SQLiteFileCheck::Result checkHeader(const std::string& path) {
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    // Not followed: a link in the file's place would lead every write into another file.
+    const auto status = std::filesystem::symlink_status(path, ec);
     if (ec || !std::filesystem::exists(status))
         return failed("no such file");
+    if (std::filesystem::is_symlink(status))
+        return failed("a symbolic link, not the file itself");
     if (!std::filesystem::is_regular_file(status))
         return failed("not a regular file");
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
@@ -71,19 +76,81 @@ struct Handle {
     ~Handle() { sqlite3_close_v2(db); }
 };
 
+SQLiteFileCheck::Result open(const std::string& path, SQLiteFileCheck::Access access, Handle& h) {
+    const int flags =
+        (access == SQLiteFileCheck::Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+        SQLITE_OPEN_NOFOLLOW;
+    if (const int rc = sqlite3_open_v2(SQLiteFileCheck::engineOpenPath(path).c_str(), &h.db, flags, nullptr);
+        rc != SQLITE_OK)
+        return failed(std::string("the engine cannot open it: ") +
+                      (h.db ? sqlite3_errmsg(h.db) : sqlite3_errstr(rc)));
+    return {true, {}};
+}
+
+// One query over the schema and the table_info pragma: no table's rows are read.
+SQLiteFileCheck::Result columnsOf(sqlite3* db, const std::vector<std::string>& tables,
+                                  SQLiteFileCheck::Columns& out) {
+    out.clear();
+    sqlite3_stmt* raw = nullptr;
+    const char* sql = "SELECT m.name, c.name, c.type, c.\"notnull\", c.pk FROM sqlite_master AS m, "
+                      "pragma_table_info(m.name) AS c WHERE m.type = 'table' ORDER BY m.name, c.cid";
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
+        return failed(std::string("its columns cannot be read: ") + sqlite3_errmsg(db));
+    const auto text = [raw](int i) {
+        const unsigned char* t = sqlite3_column_text(raw, i);
+        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    SQLiteFileCheck::Columns all;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
+        all[text(0)].push_back(text(1) + ' ' + text(2) + ' ' + text(3) + ' ' + text(4));
+    sqlite3_finalize(raw);
+    if (rc != SQLITE_DONE)
+        return failed(std::string("its columns cannot be read: ") + sqlite3_errmsg(db));
+    for (const std::string& table : tables) {
+        auto found = all.find(table);
+        if (found == all.end())
+            return failed("the table " + table + " is missing");
+        out[table] = std::move(found->second);
+    }
+    return {true, {}};
+}
+
 } // namespace
 
+std::string SQLiteFileCheck::engineOpenPath(const std::string& path) {
+    // The engine's own names (an in-memory or temporary database, a URI) are no files to resolve.
+    if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0)
+        return path;
+    const std::filesystem::path p(path);
+    if (!p.has_filename())
+        return path;
+    const std::filesystem::path folder = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+    char resolved[PATH_MAX];
+    if (!::realpath(folder.c_str(), resolved))
+        return path;
+    return (std::filesystem::path(resolved) / p.filename()).string();
+}
+
+SQLiteFileCheck::Result SQLiteFileCheck::readColumns(const std::string& path,
+                                                     const std::vector<std::string>& tables, Columns& out) {
+    if (Result header = checkHeader(path); !header)
+        return header;
+    Handle h;
+    if (Result opened = open(path, Access::ReadOnly, h); !opened)
+        return opened;
+    return columnsOf(h.db, tables, out);
+}
+
 SQLiteFileCheck::Result SQLiteFileCheck::check(const std::string& path,
-                                               const std::vector<std::string>& requiredTables,
-                                               Access access) {
+                                               const std::vector<std::string>& requiredTables, Access access,
+                                               const Columns* columns) {
     if (Result header = checkHeader(path); !header)
         return header;
 
     Handle h;
-    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    if (const int rc = sqlite3_open_v2(path.c_str(), &h.db, flags, nullptr); rc != SQLITE_OK)
-        return failed(std::string("the engine cannot open it: ") +
-                      (h.db ? sqlite3_errmsg(h.db) : sqlite3_errstr(rc)));
+    if (Result opened = open(path, access, h); !opened)
+        return opened;
 
     sqlite3_stmt* raw = nullptr;
     std::string verdict;
@@ -111,6 +178,19 @@ SQLiteFileCheck::Result SQLiteFileCheck::check(const std::string& path,
     for (const std::string& table : requiredTables) {
         if (!tables.count(table))
             return failed("the table " + table + " is missing");
+    }
+    if (!columns)
+        return {true, {}};
+    // A table of the right name with other columns would fail every query that names them.
+    std::vector<std::string> names;
+    for (const auto& [table, expected] : *columns)
+        names.push_back(table);
+    Columns found;
+    if (Result read = columnsOf(h.db, names, found); !read)
+        return read;
+    for (const auto& [table, expected] : *columns) {
+        if (found[table] != expected)
+            return failed("the table " + table + " has other columns than the shipped one");
     }
     return {true, {}};
 }

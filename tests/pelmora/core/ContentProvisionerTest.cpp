@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using pelmora::ContentProvisioner;
 using pelmora::test::ContentFiles;
@@ -34,6 +36,25 @@ struct Dirs {
         QDir(root.path()).mkpath(QStringLiteral("storage"));
     }
 };
+
+// Another database beside the folders, with a copy of its bytes to prove it was never written.
+QString foreignOf(const ContentProvisioner::Files& f) {
+    return QFileInfo(f.shipped).absolutePath() + QStringLiteral("/../alheio.sqlite");
+}
+void makeForeign(const ContentProvisioner::Files& f) {
+    ContentFiles::make(foreignOf(f), QStringLiteral("alheia"));
+    ContentFiles::write(foreignOf(f) + QStringLiteral(".orig"), ContentFiles::readAll(foreignOf(f)));
+}
+void linkToForeign(const QString& at, const ContentProvisioner::Files& f) {
+    ASSERT_TRUE(QFile::link(QFileInfo(foreignOf(f)).absoluteFilePath(), at)) << at.toStdString();
+}
+void expectForeignUntouched(const ContentProvisioner::Files& f, const QStringList& places) {
+    EXPECT_EQ(ContentFiles::readAll(foreignOf(f)),
+              ContentFiles::readAll(foreignOf(f) + QStringLiteral(".orig")))
+        << "written through a link";
+    for (const QString& place : places)
+        EXPECT_FALSE(QFileInfo(place).isSymLink()) << place.toStdString() << " is still a link";
+}
 
 void setFlag(const QString& settingsFile) {
     QSettings(settingsFile, QSettings::IniFormat).setValue(QStringLiteral("isVersion13"), true);
@@ -80,10 +101,13 @@ TEST(ContentProvisioner, StartUpPaths) {
         // Undoes the cause before the next start; none means the cause stays.
         std::function<void(const Files&)> repair;
         End next;
+        // Checked after the first start, when given.
+        std::function<void(const Files&)> verify = {};
     };
     const auto oldCopy = [](const Files& f) { ContentFiles::make(f.workingCopy, oldEdition, 120); };
     const auto none = [](const Files&) {};
     const auto restoreShipped = [](const Files& f) { ContentFiles::make(f.shipped, shippedEdition); };
+    const bool root = ::geteuid() == 0;
     const Case cases[] = {
         {"first installation", false, none, End::Copied, none, End::Kept},
         {"update from a version without the flag", false, oldCopy, End::Copied, none, End::Kept},
@@ -132,6 +156,91 @@ TEST(ContentProvisioner, StartUpPaths) {
         {"a folder with files in the copy's place", false,
          [](const Files& f) { ContentFiles::write(f.workingCopy + QStringLiteral("/inside"), "x"); },
          End::Alert, [](const Files& f) { QDir(f.workingCopy).removeRecursively(); }, End::Copied},
+        {"the content tables' names with other columns", true,
+         [](const Files& f) {
+             QFile::remove(f.workingCopy);
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(QFile::encodeName(f.workingCopy).constData(), &db), SQLITE_OK);
+             for (const std::string& table : pelmora::Query::contentTables())
+                 ContentFiles::exec(db, ("CREATE TABLE " + table + " (id INTEGER, nome TEXT)").c_str());
+             sqlite3_close(db);
+         },
+         End::Copied, none, End::Kept},
+        {"one column's type changed", true,
+         [&](const Files& f) {
+             oldCopy(f);
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(QFile::encodeName(f.workingCopy).constData(), &db), SQLITE_OK);
+             ContentFiles::exec(
+                 db, "DROP TABLE tbReceita; CREATE TABLE tbReceita (cd INTEGER PRIMARY KEY, dc BLOB)");
+             sqlite3_close(db);
+         },
+         End::Copied, none, End::Kept},
+        {"a link to another database in the copy's place", true,
+         [](const Files& f) {
+             makeForeign(f);
+             linkToForeign(f.workingCopy, f);
+         },
+         End::Copied, none, End::Kept, [](const Files& f) { expectForeignUntouched(f, {f.workingCopy}); }},
+        {"a dangling link in the copy's place", false,
+         [](const Files& f) {
+             ASSERT_TRUE(QFile::link(f.workingCopy + QStringLiteral(".nada"), f.workingCopy));
+         },
+         End::Copied, none, End::Kept,
+         [](const Files& f) { EXPECT_FALSE(QFile::exists(f.workingCopy + QStringLiteral(".nada"))); }},
+        {"links in the journals' places", true,
+         [&](const Files& f) {
+             oldCopy(f);
+             makeForeign(f);
+             for (const char* companion : {"-journal", "-wal", "-shm"})
+                 linkToForeign(f.workingCopy + QLatin1String(companion), f);
+         },
+         End::Kept, none, End::Kept,
+         [](const Files& f) {
+             expectForeignUntouched(f, {f.workingCopy + QStringLiteral("-journal"),
+                                        f.workingCopy + QStringLiteral("-wal"),
+                                        f.workingCopy + QStringLiteral("-shm")});
+         }},
+        {"a link in the settings store's place", false,
+         [&](const Files& f) {
+             oldCopy(f);
+             const QString foreignIni = foreignOf(f) + QStringLiteral(".ini");
+             setFlag(foreignIni);
+             ContentFiles::write(foreignIni + QStringLiteral(".orig"), ContentFiles::readAll(foreignIni));
+             ASSERT_TRUE(QFile::link(QFileInfo(foreignIni).absoluteFilePath(), f.settingsFile));
+         },
+         End::Copied, none, End::Kept,
+         [](const Files& f) {
+             EXPECT_FALSE(QFileInfo(f.settingsFile).isSymLink());
+             const QString foreignIni = foreignOf(f) + QStringLiteral(".ini");
+             EXPECT_EQ(ContentFiles::readAll(foreignIni),
+                       ContentFiles::readAll(foreignIni + QStringLiteral(".orig")));
+         }},
+        {"a link in the temporary copy's place", false,
+         [](const Files& f) {
+             makeForeign(f);
+             linkToForeign(ContentProvisioner::temporaryName(f.workingCopy), f);
+         },
+         End::Copied, none, End::Kept, [](const Files& f) { expectForeignUntouched(f, {}); }},
+        // Only the superuser can hand a file to another owner; the copy is then not this user's.
+        {"a copy of another owner", true,
+         [&](const Files& f) {
+             oldCopy(f);
+             if (root) {
+                 ASSERT_EQ(::chown(QFile::encodeName(f.workingCopy).constData(), 65534, 65534), 0);
+             }
+         },
+         root ? End::Copied : End::Kept, none, End::Kept},
+        // Read-only for an ordinary user; the superuser may write it all the same.
+        {"a read-only copy", true,
+         [&](const Files& f) {
+             oldCopy(f);
+             ASSERT_EQ(::chmod(QFile::encodeName(f.workingCopy).constData(), 0444), 0);
+         },
+         root ? End::Kept : End::Copied, none, End::Kept},
+        {"a read-only settings store", true,
+         [](const Files& f) { ASSERT_EQ(::chmod(QFile::encodeName(f.settingsFile).constData(), 0444), 0); },
+         End::Copied, none, End::Kept},
         {"a broken shipped file", false,
          [](const Files& f) {
              const QByteArray whole = ContentFiles::readAll(f.shipped);
@@ -180,6 +289,8 @@ TEST(ContentProvisioner, StartUpPaths) {
                 EXPECT_EQ(ContentFiles::editionOf(files.workingCopy), edition);
             }
             EXPECT_FALSE(QFile::exists(ContentProvisioner::temporaryName(files.workingCopy)));
+            if (c.verify && label == std::string("first start"))
+                c.verify(files);
             if (end == End::Copied) {
                 EXPECT_FALSE(QFile::exists(files.workingCopy + QStringLiteral("-journal")));
             }

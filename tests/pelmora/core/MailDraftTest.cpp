@@ -3,6 +3,7 @@
 #include "pelmora/DesktopNotificationBackend.h"
 #include "pelmora/util/AppPaths.h"
 #include "platform/Stage.h"
+#include "support/FullDisk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -199,28 +200,45 @@ TEST(DesktopNotificationBackend, DraftsAreTheUsersAloneAndOldOnesGoAtStartUp) {
     EXPECT_TRUE(QFileInfo(draft).permissions() & QFileDevice::ReadOwner);
 }
 
+// An outbox that cannot take the draft, because a file stands in its place or because the disk fills
+// up halfway through the draft: nothing is handed over and no part of a draft is left; the caller,
+// told so, offers the other ways out.
 TEST(DesktopNotificationBackend, AnUnwritableOutboxHandsNothingOverAndSaysSo) {
-    QTemporaryDir storage;
-    // A file where the outbox folder should be.
-    QFile blocker(QDir(storage.path()).absoluteFilePath(QStringLiteral("outbox")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    pelmora::AppPaths::setStorageDir(storage.path());
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "a file in its place");
+        QTemporaryDir storage;
+        const QString outbox = QDir(storage.path()).absoluteFilePath(QStringLiteral("outbox"));
+        if (!full) {
+            QFile blocker(outbox);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+        }
+        pelmora::AppPaths::setStorageDir(storage.path());
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
 
-    std::optional<bool> taken;
-    DesktopNotificationBackend().sendMail(subject, html, [&](bool t) { taken = t; });
-    EXPECT_FALSE(taken.has_value()) << "reported from the event loop, not within the call";
-    QTRY_VERIFY(taken.has_value());
+        std::optional<bool> taken;
+        {
+            pelmora::test::FullDisk disk(full ? 200 : RLIM_INFINITY);
+            ASSERT_TRUE(disk.active());
+            DesktopNotificationBackend().sendMail(subject, html, [&](bool t) { taken = t; });
+        }
+        EXPECT_FALSE(taken.has_value()) << "reported from the event loop, not within the call";
+        QTRY_VERIFY(taken.has_value());
 
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    pelmora::AppPaths::setStorageDir({});
-    EXPECT_FALSE(*taken) << "the caller offers the other ways out";
-    EXPECT_TRUE(catcher.urls.isEmpty());
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
-                !std::any_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
-                             [](QWidget* w) { return qobject_cast<QMessageBox*>(w) && w->isVisible(); }));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        pelmora::AppPaths::setStorageDir({});
+        EXPECT_FALSE(*taken) << "the caller offers the other ways out";
+        EXPECT_TRUE(catcher.urls.isEmpty());
+        if (full) {
+            EXPECT_TRUE(QDir(outbox).isEmpty())
+                << QDir(outbox).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString();
+        }
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+                    !std::any_of(QApplication::topLevelWidgets().begin(),
+                                 QApplication::topLevelWidgets().end(),
+                                 [](QWidget* w) { return qobject_cast<QMessageBox*>(w) && w->isVisible(); }));
+    }
 }
 
 TEST(DesktopNotificationBackend, AlertOpensAWindowModalBoxWithoutBlocking) {

@@ -92,7 +92,8 @@ TEST(Startup, FourPathsThroughProvisioning) {
         {"flag set but working copy gone", true, false, true, true},
     };
     pelmora::AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
-    const QByteArray shipped = readAll(Pelmora::shippedDatabasePath());
+    const QString shippedPath = Pelmora::shippedDatabasePath();
+    const QByteArray shipped = readAll(shippedPath);
     pelmora::AppPaths::setAppDir({});
     ASSERT_FALSE(shipped.isEmpty()) << "the build tree ships assets/vrk.sqlite";
     QByteArray old;
@@ -101,7 +102,16 @@ TEST(Startup, FourPathsThroughProvisioning) {
         SCOPED_TRACE(c.name);
         StartedApp s;
         if (c.workingCopy) {
-            pelmora::test::ContentFiles::make(Pelmora::workingCopyPath(), QStringLiteral("antiga"), 120);
+            // An earlier edition: the shipped tables and columns, with content of its own.
+            ASSERT_TRUE(QFile::copy(shippedPath, Pelmora::workingCopyPath()));
+            QFile::setPermissions(Pelmora::workingCopyPath(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(Pelmora::workingCopyPath()).constData(), &db),
+                      SQLITE_OK);
+            pelmora::test::ContentFiles::exec(
+                db, "CREATE TABLE edicaoAntiga (x); INSERT INTO edicaoAntiga VALUES (1)");
+            sqlite3_close(db);
             old = readAll(Pelmora::workingCopyPath());
         }
         if (c.flag)
@@ -229,6 +239,11 @@ TEST(Startup, ADatabaseThatCannotBeOpenedShowsTheAlertAndIsNeverAttached) {
              pelmora::test::ContentFiles::make(path, QStringLiteral("antiga"));
              const QByteArray whole = readAll(path);
              pelmora::test::ContentFiles::write(path, whole.left(whole.size() / 2));
+         }},
+        {"a link to a sound database in the copy's place",
+         [](const QString& path) {
+             pelmora::test::ContentFiles::make(path + QStringLiteral(".alvo"), QStringLiteral("alheia"));
+             ASSERT_TRUE(QFile::link(path + QStringLiteral(".alvo"), path));
          }},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include "pelmora/control/ResultDocument.h"
 #include "pelmora/util/DeviceClock.h"
+#include "support/FullDisk.h"
 #include "support/PdfText.h"
 #include "support/RecordingNotification.h"
 
@@ -142,6 +143,28 @@ TEST_F(ResultExportTest, AnUnwritableDocumentsFolderGivesTheAlertAndNoFile) {
     EXPECT_TRUE(QFileInfo(blocked).isFile());
     EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("arquivo")});
+}
+
+// A documents folder that fills up halfway through the file: the alert, and no part of a PDF left
+// that a viewer would show as damaged; once there is room again the same save goes through.
+TEST_F(ResultExportTest, AFullDocumentsFolderGivesTheAlertAndLeavesNoHalfFile) {
+    ASSERT_TRUE(QDir().mkpath(documents));
+    {
+        pelmora::test::FullDisk full(2000);
+        ASSERT_TRUE(full.active());
+        EXPECT_TRUE(ResultExport::savePdf(Section::EAT, {QString(), body}).isEmpty());
+    }
+    ASSERT_EQ(notification.alerts().size(), 1u);
+    EXPECT_EQ(notification.alerts()[0].first, QStringLiteral("Aviso"));
+    EXPECT_EQ(notification.alerts()[0].second,
+              QStringLiteral("Não foi possível salvar o PDF em ") + documents + u'.');
+    EXPECT_TRUE(QDir(documents).isEmpty())
+        << QDir(documents).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString();
+    EXPECT_TRUE(viewer.urls.isEmpty());
+
+    const QString saved = ResultExport::savePdf(Section::EAT, {QString(), body});
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_TRUE(pelmora::test::pdfText(saved).contains(QStringLiteral("Maria José")));
 }
 
 TEST_F(ResultExportTest, ALongResultRunsOverPagesEachWithItsFrameAndNothingLost) {

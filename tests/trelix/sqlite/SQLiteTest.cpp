@@ -317,6 +317,36 @@ TEST_F(SQLiteQueueTest, EncryptionKeyFailsTheOpenInsteadOfWritingInTheClear) {
     EXPECT_TRUE(loop.runPostedUntil([&] { return failed; }));
 }
 
+// A link in the file's place would lead the layer's own writes (its procedure table) into another
+// database: it is refused, and the other file stays as it was. A folder on the way may be a link.
+TEST_F(SQLiteQueueTest, ALinkInTheFilesPlaceIsRefusedWhileALinkedFolderIsFollowed) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(tempDatabasePath("linked.sqlite")).parent_path();
+    const fs::path other = dir / "other.sqlite";
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE t (a)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+    const auto before = fs::file_size(other);
+    const auto changed = fs::last_write_time(other);
+    fs::create_symlink(other, dir / "linked.sqlite");
+
+    SQLite& linked = SQLite::getInstance((dir / "linked.sqlite").string());
+    opened.push_back(&linked);
+    EXPECT_FALSE(linked.isOpen());
+    EXPECT_EQ(fs::file_size(other), before);
+    EXPECT_EQ(fs::last_write_time(other), changed);
+    EXPECT_TRUE(fs::is_symlink(dir / "linked.sqlite"));
+
+    fs::create_directory_symlink(dir, dir.string() + "-link");
+    SQLite& throughFolder = SQLite::getInstance(dir.string() + "-link/fresh.sqlite");
+    opened.push_back(&throughFolder);
+    waitForSetup(throughFolder);
+    EXPECT_TRUE(throughFolder.isOpen());
+    EXPECT_TRUE(fs::is_regular_file(dir / "fresh.sqlite"));
+    fs::remove(dir.string() + "-link");
+}
+
 TEST(SQLiteInstanceTest, OneInstancePerPathAndNoDirectConstruction) {
     ManualRunLoop& loop = test::sharedLoop();
     loop.install();

@@ -4,7 +4,9 @@
 #include "pelmora/util/DeviceClock.h"
 #include "pelmora/util/MailDraft.h"
 #include "pelmora/views/popups/Alert.h"
+#include "platform/SafeFile.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -52,17 +54,18 @@ QString candidate(const QDir& dir, const QString& fileName, int n) {
         QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
 }
 
-// Creates the first free name of the series, never opening a file that exists.
-bool openFresh(QFile& file, const QDir& dir, const QString& fileName) {
+// Writes the bytes under the first free name of the series, never over an existing file or link;
+// a failed write (a full disk) leaves no file. Returns the path, or empty.
+QString writeFresh(const QDir& dir, const QString& fileName, const QByteArray& bytes, QString* error) {
     for (int n = 1; n < 1000; ++n) {
-        file.setFileName(candidate(dir, fileName, n));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            return true;
-        if (!file.exists())
-            return false; // not a clash: the folder refuses
+        const QString path = candidate(dir, fileName, n);
+        bool existed = false;
+        if (platform::SafeFile::create(path, bytes, error, &existed))
+            return path;
+        if (!existed)
+            return {}; // not a clash: the folder refuses
     }
-    return false;
+    return {};
 }
 
 // The documents folder asked for, as the user knows it, whether it exists or not.
@@ -108,32 +111,35 @@ QString ResultExport::savePdf(Section section, const MailContent& mail) {
     const QDateTime now = DeviceClock::now();
     const QString dir = documentsDir();
     const QString failure = NOT_SAVED + QDir::toNativeSeparators(wantedDocumentsDir()) + QStringLiteral(".");
-    QFile file;
-    if (dir.isEmpty() || !openFresh(file, QDir(dir), fileName(section, now))) {
-        qCWarning(lcResultExport) << "the PDF could not be created:" << file.errorString();
+    if (dir.isEmpty()) {
+        qCWarning(lcResultExport) << "the documents folder cannot be made";
         Alert::show(TITLE, failure);
         return {};
     }
+    // Made in memory first (a few pages of text), so that the file is written in one piece.
     const ResultDocument document(title(section), mail.body, now);
-    bool written = false;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    bool drawn = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("Pelmora"));
         writer.setTitle(document.headerText());
         ResultDocument::setUpPage(writer);
-        written = document.paint(writer) > 0;
+        drawn = document.paint(writer) > 0;
     }
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        qCWarning(lcResultExport) << "the PDF could not be written:" << file.errorString();
-        file.remove();
+    QString error;
+    const QString written =
+        drawn ? writeFresh(QDir(dir), fileName(section, now), pdf.data(), &error) : QString();
+    if (written.isEmpty()) {
+        qCWarning(lcResultExport) << "the PDF could not be written:" << error;
         Alert::show(TITLE, failure);
         return {};
     }
-    const QString path = QDir::toNativeSeparators(file.fileName());
+    const QString path = QDir::toNativeSeparators(written);
     Alert::show(TITLE, SAVED + path);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.fileName())))
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(written)))
         qCInfo(lcResultExport) << "no viewer took the PDF";
     return path;
 }
@@ -143,22 +149,18 @@ QString ResultExport::saveMessage(Section section, const MailContent& mail) {
     const QString dir = documentsDir();
     const QString failure =
         MESSAGE_NOT_SAVED + QDir::toNativeSeparators(wantedDocumentsDir()) + QStringLiteral(".");
-    QFile file;
-    if (dir.isEmpty() || !openFresh(file, QDir(dir), fileName(section, now, QStringLiteral("eml")))) {
-        qCWarning(lcResultExport) << "the message file could not be created:" << file.errorString();
+    QString error;
+    // In one piece under a free name: never over a file or through a link, no half file when full.
+    const QString written = dir.isEmpty()
+                                ? QString()
+                                : writeFresh(QDir(dir), fileName(section, now, QStringLiteral("eml")),
+                                             MailDraft(mail.subject, mail.body).toBytes(now), &error);
+    if (written.isEmpty()) {
+        qCWarning(lcResultExport) << "the message file could not be written:" << error;
         Alert::show(TITLE, failure);
         return {};
     }
-    const QByteArray bytes = MailDraft(mail.subject, mail.body).toBytes(now);
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        qCWarning(lcResultExport) << "the message file could not be written:" << file.errorString();
-        file.remove();
-        Alert::show(TITLE, failure);
-        return {};
-    }
-    const QString path = QDir::toNativeSeparators(file.fileName());
+    const QString path = QDir::toNativeSeparators(written);
     Alert::show(TITLE, MESSAGE_SAVED + path);
     return path;
 }
