@@ -67,7 +67,7 @@ private:
 
 class UnavailableClient : public HttpClient {
 public:
-    std::unique_ptr<HttpRequest> get(const QUrl&, int, Done done) override {
+    std::unique_ptr<HttpRequest> get(const QUrl&, const HttpLimits&, Done done) override {
         return std::make_unique<UnavailableRequest>(std::move(done));
     }
 };

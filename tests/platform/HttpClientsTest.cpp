@@ -29,9 +29,9 @@ TEST(HttpClients, WithoutTheModuleEveryRequestFailsLaterAndADroppedOneStaysSilen
         ASSERT_TRUE(client);
         std::vector<HttpOutcome> answers;
         int droppedAnswers = 0;
-        auto kept = client->get(QUrl(QStringLiteral("http://127.0.0.1:9/")), 1000,
+        auto kept = client->get(QUrl(QStringLiteral("http://127.0.0.1:9/")), {},
                                 [&](const HttpOutcome& outcome) { answers.push_back(outcome); });
-        auto dropped = client->get(QUrl(QStringLiteral("http://127.0.0.1:9/")), 1000,
+        auto dropped = client->get(QUrl(QStringLiteral("http://127.0.0.1:9/")), {},
                                    [&](const HttpOutcome&) { ++droppedAnswers; });
         EXPECT_TRUE(answers.empty()) << "answered during the call";
         dropped.reset();

@@ -5,12 +5,12 @@
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/views/popups/Alert.h"
 #include "platform/HttpClients.h"
+#include "platform/SafeFile.h"
 #include "trelix/util/StringUtil.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <string>
 
 Q_LOGGING_CATEGORY(lcFirstEntry, "pelmora.registration")
@@ -26,6 +26,11 @@ QString& baseOverride() {
 
 int& timeoutMs() {
     static int ms = FirstEntry::defaultTransferTimeoutMs;
+    return ms;
+}
+
+int& deadlineMs() {
+    static int ms = FirstEntry::defaultDeadlineMs;
     return ms;
 }
 
@@ -164,7 +169,11 @@ void FirstEntry::send() {
     }
     if (!network_)
         network_ = platform::HttpClients::create(AppPaths::moduleFolders());
-    request_ = network_->get(requestUrl(baseAddress()), timeoutMs(),
+    platform::HttpLimits limits;
+    limits.silenceMs = timeoutMs();
+    limits.deadlineMs = deadlineMs();
+    limits.maxBodyBytes = maxAnswerBytes;
+    request_ = network_->get(requestUrl(baseAddress()), limits,
                              [this](const platform::HttpOutcome& outcome) { onReplyFinished(outcome); });
     Q_EMIT busyChanged(true);
 }
@@ -219,9 +228,10 @@ void FirstEntry::finish() {
 bool FirstEntry::writeMarker() {
     const QString path = Pelmora::markerPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile marker(path);
-    if (!marker.open(QIODevice::WriteOnly) || !marker.commit()) {
-        qCWarning(lcFirstEntry) << "registration marker not written:" << marker.errorString();
+    QString error;
+    // Replaced whole: a link in the marker's place is dropped, never written through.
+    if (!platform::SafeFile::replace(path, {}, &error)) {
+        qCWarning(lcFirstEntry) << "registration marker not written:" << error;
         return false;
     }
     return true;
@@ -241,6 +251,10 @@ void FirstEntry::setTransferTimeout(int ms) {
 
 int FirstEntry::transferTimeout() {
     return timeoutMs();
+}
+
+void FirstEntry::setDeadline(int ms) {
+    deadlineMs() = ms > 0 ? ms : defaultDeadlineMs;
 }
 
 void FirstEntry::setMenuOpener(std::function<void()> opener) {

@@ -22,6 +22,11 @@ class FirstEntry : public QObject {
     Q_OBJECT
 public:
     static constexpr int defaultTransferTimeoutMs = 30000;
+    // However steadily a slow service sends, the form is busy no longer than this.
+    static constexpr int defaultDeadlineMs = 60000;
+    // The service acknowledges with a short page whose content is not read; an answer beyond this
+    // is no answer of the service's and ends the request.
+    static constexpr qint64 maxAnswerBytes = 64 * 1024;
     static inline const QString statePlaceholder = QStringLiteral("UF");
     static inline const QString typePlaceholder = QStringLiteral("Tipo");
     static inline const QString servicePath = QStringLiteral("/webservices/SincAppVrk/DadosUsuario.ashx");
@@ -73,9 +78,11 @@ public:
     // it at a local server). An empty override restores the setting.
     static void setBaseAddressOverride(const QString& address);
     static QString baseAddress();
-    // How long a request may take before it counts as failed (tests shorten it).
+    // How long a request may stay silent before it counts as failed (tests shorten it).
     static void setTransferTimeout(int ms);
     static int transferTimeout();
+    // How long a request may take in all (tests shorten it); 0 or less restores the default.
+    static void setDeadline(int ms);
     // What opens the main menu at the end (the application's toggle by default).
     static void setMenuOpener(std::function<void()> opener);
 

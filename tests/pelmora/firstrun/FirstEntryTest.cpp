@@ -1,5 +1,6 @@
 #include "pelmora/views/FirstEntry.h"
 
+#include "HostileHttpServer.h"
 #include "LoopbackHttpServer.h"
 #include "pelmora/Pelmora.h"
 #include "pelmora/util/AppPaths.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using pelmora::FirstEntry;
+using pelmora::test::HostileHttpServer;
 using pelmora::test::LoopbackHttpServer;
 using pelmora::test::RecordingNotification;
 
@@ -37,6 +39,18 @@ void fill(FirstEntry& form, const Entries& e) {
 }
 
 const Entries valid{"Ana Lúcia", "SP", "ana@clinica.com.br", "Nutricionista", "12345", "CRN"};
+
+// The process's peak resident memory so far, in KiB.
+qint64 peakResidentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
 
 // Messages captured from the registration's trace category.
 QStringList& traced() {
@@ -64,6 +78,7 @@ protected:
         FirstEntry::setMenuOpener({});
         FirstEntry::setBaseAddressOverride({});
         FirstEntry::setTransferTimeout(FirstEntry::defaultTransferTimeoutMs);
+        FirstEntry::setDeadline(0);
         pelmora::AppPaths::setStorageDir({});
     }
     bool markerExists() const { return QFile::exists(pelmora::Pelmora::markerPath()); }
@@ -235,6 +250,79 @@ TEST_F(Registration, CancelDuringAHangingRequestReturnsToTheFormAndIgnoresTheLat
     EXPECT_EQ(server.targets().size(), 2u);
     EXPECT_TRUE(markerExists());
     EXPECT_EQ(menuOpened, 1);
+}
+
+// Services that answer as none should: a gigabyte (announced, or sent until the connection closes),
+// a byte at a time for ever, a redirect to another host or scheme. Each ends in the connection alert
+// with nothing registered, soon, without taking the gigabyte into memory and without asking the
+// other host; and while one runs, the user can cancel it.
+TEST_F(Registration, AnAnswerThatFloodsDripsOrLeadsElsewhereFailsAndCanBeCancelled) {
+    using Answer = HostileHttpServer::Answer;
+    struct Case {
+        const char* name;
+        Answer answer;
+        const char* location; // %1 the other server's port, %2 this one's
+        const char* failure;  // the kind traced
+        bool longRunning;     // runs long enough to be cancelled midway
+    };
+    const Case cases[] = {
+        {"a gigabyte announced", Answer::HugeAnnounced, "", "AnswerTooLarge", false},
+        {"a gigabyte sent until the end", Answer::HugeUnannounced, "", "AnswerTooLarge", true},
+        {"a byte at a time", Answer::Drip, "", "DeadlineExceeded", true},
+        {"a redirect to another host", Answer::Redirect, "http://localhost:%1/", "InsecureRedirectError",
+         false},
+        {"a redirect to another scheme", Answer::Redirect, "https://127.0.0.1:%2/", "InsecureRedirectError",
+         false},
+    };
+    FirstEntry::setDeadline(1000);
+    const qint64 peakBefore = peakResidentKiB();
+    for (const Case& c : cases) {
+        for (const bool cancelled : {false, true}) {
+            if (cancelled && !c.longRunning)
+                continue;
+            SCOPED_TRACE(testing::Message() << c.name << (cancelled ? ", cancelled" : ""));
+            recorder.clear();
+            traced().clear();
+            LoopbackHttpServer elsewhere; // answers 200: a redirect followed there would register
+            HostileHttpServer hostile(c.answer);
+            hostile.setLocation(QString::fromLatin1(c.location)
+                                    .arg(elsewhere.baseAddress().section(u':', -1))
+                                    .arg(hostile.port())
+                                    .toLatin1());
+            FirstEntry::setBaseAddressOverride(hostile.baseAddress());
+            FirstEntry form;
+            fill(form, valid);
+            if (cancelled) {
+                form.send();
+                QTRY_VERIFY_WITH_TIMEOUT(hostile.bodySent() > 0, 10000);
+                form.cancel();
+                EXPECT_FALSE(form.isBusy());
+                QTRY_VERIFY_WITH_TIMEOUT(hostile.clientGone(), 10000);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(recorder.alerts().empty()) << "a cancel is not a failure";
+            } else {
+                sendAndWait(form);
+                ASSERT_EQ(recorder.alerts().size(), 1u);
+                EXPECT_EQ(recorder.alerts()[0].first, QStringLiteral("Aviso"));
+                EXPECT_EQ(recorder.alerts()[0].second,
+                          QStringLiteral("Erro de conexão - favor tentar novamente."));
+                ASSERT_EQ(traced().size(), 1);
+                EXPECT_TRUE(traced()[0].contains(QLatin1String(c.failure))) << qPrintable(traced()[0]);
+            }
+            EXPECT_FALSE(markerExists());
+            EXPECT_EQ(menuOpened, 0);
+            EXPECT_EQ(elsewhere.connections(), 0) << "the other host was asked";
+            EXPECT_EQ(hostile.requests(), 1);
+            // Read no further than the cap and what the network holds in between.
+            EXPECT_LT(hostile.bodySent(), qint64(32) << 20);
+            if (c.answer == Answer::Drip) {
+                EXPECT_LT(hostile.bodySent(), HostileHttpServer::dripBytes);
+            }
+            EXPECT_EQ(form.userName(), QStringLiteral("Ana Lúcia"));
+        }
+    }
+    // Memory that grew with the answer would show here: a gigabyte taken in is far above this.
+    EXPECT_LT(peakResidentKiB() - peakBefore, 128 * 1024) << "peak before " << peakBefore << " KiB";
 }
 
 TEST_F(Registration, SkipWritesTheMarkerAndOpensTheMenuWithoutSending) {
