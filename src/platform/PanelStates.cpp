@@ -5,6 +5,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -110,7 +112,32 @@ void PanelStates::applyAtOnce() {
     }
 }
 
+namespace {
+// The nearest ancestor of widget in the list, or null.
+QWidget* ancestorAmong(const QWidget* widget, const std::vector<std::pair<QWidget*, bool>>& list) {
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        for (const auto& [w, in] : list) {
+            if (w == up)
+                return up;
+        }
+    }
+    return nullptr;
+}
+
+bool carriesEffectAboveOrBelow(const QWidget* widget) {
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (up->graphicsEffect())
+            return true;
+    }
+    const auto below = widget->findChildren<QWidget*>();
+    return std::any_of(below.begin(), below.end(),
+                       [](const QWidget* w) { return w->graphicsEffect() != nullptr; });
+}
+} // namespace
+
 void PanelStates::startFade() {
+    // The widgets that change, with the way each goes.
+    std::vector<std::pair<QWidget*, bool>> changing;
     for (const Member& m : members_) {
         if (!m.widget)
             continue;
@@ -121,14 +148,33 @@ void PanelStates::startFade() {
             m.widget->setVisible(in);
             continue;
         }
-        auto* effect = new QGraphicsOpacityEffect(m.widget);
-        effect->setOpacity(in ? 0.0 : 1.0);
-        m.widget->setGraphicsEffect(effect);
-        m.widget->setVisible(true);
-        fading_.push_back({m.widget, effect, in});
+        changing.emplace_back(m.widget, in);
     }
-    if (fading_.empty())
+    for (const auto& [widget, in] : changing) {
+        // Effects must not nest: the painter of the outer one would be asked to paint again inside
+        // the inner one. A widget within a fading one is seen through its fade: it stays shown
+        // while that one fades out, and the end of the fade settles it.
+        if (const QWidget* outer = ancestorAmong(widget, changing)) {
+            const bool outerIn = std::find_if(changing.begin(), changing.end(), [outer](const auto& c) {
+                                     return c.first == outer;
+                                 })->second;
+            widget->setVisible(in || !outerIn);
+            continue;
+        }
+        if (carriesEffectAboveOrBelow(widget)) {
+            widget->setVisible(in);
+            continue;
+        }
+        auto* effect = new QGraphicsOpacityEffect(widget);
+        effect->setOpacity(in ? 0.0 : 1.0);
+        widget->setGraphicsEffect(effect);
+        widget->setVisible(true);
+        fading_.push_back({widget, effect, in});
+    }
+    if (fading_.empty()) {
+        applyAtOnce();
         return;
+    }
     frame_ = 0;
     tickLoop_ = &trelix::RunLoop::current();
     tick_ = tickLoop_->subscribeTick([this] { stepFade(); });

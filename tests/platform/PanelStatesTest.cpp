@@ -1,7 +1,7 @@
 #include "platform/PanelStates.h"
 
-#include "support/ManualLoopScope.h"
 #include "platform/Screen.h"
+#include "support/ManualLoopScope.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -86,6 +86,67 @@ TEST(PanelStates, AFadeIsSteppedFrameByFrame) {
     EXPECT_FALSE(panel.continued->isVisible());
     EXPECT_FALSE(panel.intermittent->isVisible());
     EXPECT_FALSE(panel.result->isVisible());
+}
+
+namespace {
+QStringList& painterWarnings() {
+    static QStringList lines;
+    return lines;
+}
+void catchPainterWarnings(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (message.contains(QStringLiteral("QPainter")))
+        painterWarnings() << message;
+}
+} // namespace
+
+// A page that leaves with a part inside it that leaves too (a questionnaire's form and its questions):
+// the two fade as one, for an effect inside another makes the painter paint twice at once. The fade
+// is drawn at every frame with no painter warning, and the end settles every widget.
+TEST(PanelStates, AWidgetInsideAFadingOneFadesWithIt) {
+    platform::test::ManualLoopScope scope;
+    QWidget panel;
+    panel.resize(300, 300);
+    PanelStates states(&panel);
+    auto* page = new QWidget(&panel);
+    page->setGeometry(0, 0, 300, 150);
+    auto* start = new QLabel(QStringLiteral("Iniciar"), page);
+    auto* questions = new QLabel(QStringLiteral("Perguntas"), page);
+    questions->move(0, 50);
+    auto* evaluation = new QLabel(QStringLiteral("Avaliação"), &panel);
+    evaluation->move(0, 200);
+    states.addState(QStringLiteral("start"));
+    states.addState(QStringLiteral("quiz"));
+    states.addState(QStringLiteral("evaluation"));
+    states.showOnlyIn(page, {QStringLiteral("start"), QStringLiteral("quiz")});
+    states.showOnlyIn(start, {QStringLiteral("start")});
+    states.showOnlyIn(questions, {QStringLiteral("quiz")});
+    states.showOnlyIn(evaluation, {QStringLiteral("evaluation")});
+    panel.show();
+    states.setFadeFrames(3);
+    ASSERT_TRUE(states.setCurrentState(QStringLiteral("quiz")));
+    scope.loop.stepFrames(3);
+
+    painterWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&catchPainterWarnings);
+    ASSERT_TRUE(states.setCurrentState(QStringLiteral("evaluation")));
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        for (QWidget* w : {static_cast<QWidget*>(page), static_cast<QWidget*>(questions)}) {
+            for (QWidget* up = w->parentWidget(); up && w->graphicsEffect(); up = up->parentWidget())
+                EXPECT_EQ(up->graphicsEffect(), nullptr) << "an effect inside another";
+        }
+        EXPECT_TRUE(questions->isVisible()) << "the questions leave with their page, not before it";
+        (void)panel.grab();
+        scope.loop.stepFrame();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(painterWarnings().isEmpty()) << painterWarnings().join(u'\n').toStdString();
+    EXPECT_FALSE(states.isFading());
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_FALSE(questions->isVisibleTo(page));
+    EXPECT_TRUE(evaluation->isVisible());
+    EXPECT_EQ(page->graphicsEffect(), nullptr);
+    EXPECT_EQ(questions->graphicsEffect(), nullptr);
 }
 
 TEST(PanelStates, AScreenUsesThemForItsOwnStates) {
