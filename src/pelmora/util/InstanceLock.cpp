@@ -22,9 +22,10 @@ InstanceLock::Result InstanceLock::acquire() {
     if (fd_ >= 0)
         return Result::Acquired;
     const QByteArray path = QFile::encodeName(path_);
-    // Never through a link: one found in the lock's place is removed and the lock file made anew.
+    // Never through a link, and never given up for a file this user cannot open (left by another
+    // user, or with its mode taken away): either is removed and the lock file made anew.
     int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == ELOOP && ::unlink(path.constData()) == 0)
+    if (fd < 0 && (errno == ELOOP || errno == EACCES) && ::unlink(path.constData()) == 0)
         fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return Result::Unavailable;

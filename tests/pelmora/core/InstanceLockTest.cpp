@@ -33,6 +33,21 @@ TEST(InstanceLock, ALockLeftByAProgramThatIsGoneIsTakenOver) {
     EXPECT_EQ(InstanceLock(storage.path()).acquire(), InstanceLock::Result::Acquired);
 }
 
+// A lock file this user may not open (left by another user, or with its mode taken away) is
+// replaced, not given up on; the superuser opens it as it stands.
+TEST(InstanceLock, ALockFileThisUserCannotOpenIsReplaced) {
+    QTemporaryDir storage;
+    const QString path = QDir(storage.path()).filePath(InstanceLock::fileName());
+    QFile left(path);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    InstanceLock lock(storage.path());
+    EXPECT_EQ(lock.acquire(), InstanceLock::Result::Acquired);
+    EXPECT_EQ(InstanceLock(storage.path()).acquire(), InstanceLock::Result::HeldByAnother)
+        << "the file now locked is the one a second program finds";
+}
+
 TEST(InstanceLock, StorageThatCannotHoldTheLockLetsTheProgramRun) {
     QTemporaryDir root;
     const QString blocked = root.filePath(QStringLiteral("blocked"));
