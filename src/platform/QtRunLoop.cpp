@@ -30,9 +30,27 @@ QtRunLoop::~QtRunLoop() {
 }
 
 void QtRunLoop::post(Callback call) {
-    // Queued on this object's thread (the user-interface thread), from whichever thread posts.
-    QMetaObject::invokeMethod(
-        this, [c = std::move(call)] { c(); }, Qt::QueuedConnection);
+    // The call goes through a queue of our own, under our own lock, so that its hand-off from the
+    // posting thread is one a race detector can see (the event queue's lock is inside Qt). One
+    // queued wake-up per call, on this object's thread: posted calls keep their places among the
+    // other queued events.
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        posted_.push_back(std::move(call));
+    }
+    QMetaObject::invokeMethod(this, &QtRunLoop::runOnePosted, Qt::QueuedConnection);
+}
+
+void QtRunLoop::runOnePosted() {
+    Callback call;
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        if (posted_.empty())
+            return;
+        call = std::move(posted_.front());
+        posted_.pop_front();
+    }
+    call();
 }
 
 trelix::RunLoop::TimerId QtRunLoop::startTimer(int delayMs, Callback call) {

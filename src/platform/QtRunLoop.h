@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -31,6 +33,7 @@ public:
 
 private:
     void onFrame();
+    void runOnePosted();
 
     QElapsedTimer clock_;
     QTimer frameTimer_;
@@ -39,6 +42,8 @@ private:
     TickId nextTick_ = 1;
     std::map<TimerId, QTimer*> timers_;
     std::vector<std::pair<TickId, Callback>> ticks_;
+    std::mutex postedMutex_;
+    std::deque<Callback> posted_;
 };
 
 } // namespace platform

@@ -43,7 +43,9 @@ public:
 protected:
     RunLoop();
     // Takes the loop out of the live set, waiting for posts in progress. Derived destructors call
-    // it first, before their own members go; the base destructor calls it again harmlessly.
+    // it first, before their own members go (a class derived from a concrete loop too, before its
+    // destructor hands the object's dispatch on to the base's); the base destructor calls it again
+    // harmlessly.
     void retire();
 };
 
