@@ -128,11 +128,12 @@ void DesktopNotificationBackend::sendMail(const QString& subject, const QString&
     const QString path = writeDraft(subject, message);
     if (path.isEmpty()) {
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [handedOver] { handedOver(false); }, Qt::QueuedConnection);
+            QCoreApplication::instance(), [handedOver] { handedOver(MailOutcome::NotWritten); },
+            Qt::QueuedConnection);
         return;
     }
     MailComposerLauncher::open(subject, message, path, [handedOver](MailComposerLauncher::Way way) {
-        handedOver(way != MailComposerLauncher::Way::None);
+        handedOver(way != MailComposerLauncher::Way::None ? MailOutcome::Taken : MailOutcome::NoComposer);
     });
 }
 

@@ -9,8 +9,11 @@ namespace pelmora {
 // One context of the native mail-and-alert extension. Each platform provides one; tests record.
 class NotificationBackend {
 public:
-    // Called once, at once or later, with whether a mail composer took the mail.
-    using MailHandedOver = std::function<void(bool taken)>;
+    // How a mail's hand-off ended: a composer took it, none was there to take it, or the draft
+    // could not be written (a full or protected storage), so no composer was tried.
+    enum class MailOutcome { Taken, NoComposer, NotWritten };
+    // Called once, at once or later, with how the hand-off ended.
+    using MailHandedOver = std::function<void(MailOutcome outcome)>;
     // Called once with the index of the choice pressed; the last choice is the one that closes.
     using Chosen = std::function<void(int choice)>;
 

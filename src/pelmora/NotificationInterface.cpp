@@ -34,11 +34,11 @@ NotificationInterface::~NotificationInterface() = default;
 void NotificationInterface::sendMail(const QString& subject, const QString& message,
                                      NotificationBackend::MailHandedOver handedOver) {
     if (!handedOver)
-        handedOver = [](bool) {};
+        handedOver = [](NotificationBackend::MailOutcome) {};
     if (backend_)
         backend_->sendMail(subject, message, std::move(handedOver));
     else
-        handedOver(false);
+        handedOver(NotificationBackend::MailOutcome::NoComposer);
 }
 
 void NotificationInterface::alert(const QString& title, const QString& message) {

@@ -19,7 +19,7 @@ public:
     NotificationInterface(const NotificationInterface&) = delete;
     NotificationInterface& operator=(const NotificationInterface&) = delete;
 
-    // `handedOver` learns whether a composer took the mail (false too when there is no context).
+    // `handedOver` learns how the hand-off ended (no composer, too, when there is no context).
     void sendMail(const QString& subject, const QString& message,
                   NotificationBackend::MailHandedOver handedOver = {});
     void alert(const QString& title, const QString& message);

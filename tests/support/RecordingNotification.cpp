@@ -15,7 +15,7 @@ public:
         if (owner_.holdMails_)
             owner_.held_.push_back(std::move(handedOver));
         else
-            handedOver(!owner_.noComposer_);
+            handedOver(owner_.outcome_);
     }
     void alert(const QString& title, const QString& message) override {
         owner_.calls_.push_back({QStringLiteral("alert"), title, message});
@@ -44,12 +44,12 @@ RecordingNotification::~RecordingNotification() {
     NotificationInterface::setBackendFactory({});
 }
 
-bool RecordingNotification::endMail(bool taken) {
+bool RecordingNotification::endMail(NotificationBackend::MailOutcome outcome) {
     if (held_.empty())
         return false;
     auto handedOver = std::move(held_.front());
     held_.pop_front();
-    handedOver(taken);
+    handedOver(outcome);
     return true;
 }
 

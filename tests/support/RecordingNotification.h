@@ -14,6 +14,7 @@ namespace pelmora::test {
 // composer at once unless the test holds mails (and ends them itself) or says there is none.
 class RecordingNotification {
 public:
+    using Outcome = NotificationBackend::MailOutcome;
     struct Call {
         QString operation; // "alert", "choose" or "sendMail"
         QString first;     // title or subject
@@ -35,12 +36,15 @@ public:
     void clear() { calls_.clear(); }
 
     // Mails from now on report "no composer took it".
-    void setNoComposer(bool none) { noComposer_ = none; }
+    void setNoComposer(bool none) { outcome_ = none ? Outcome::NoComposer : Outcome::Taken; }
+    // Mails from now on end as given (a draft that could not be written, say).
+    void setOutcome(NotificationBackend::MailOutcome outcome) { outcome_ = outcome; }
     // Mails from now on wait until endMail() says how their hand-off ended.
     void holdMails(bool hold) { holdMails_ = hold; }
     std::size_t mailsUnderWay() const { return held_.size(); }
     // Ends the oldest held hand-off; false when none is held.
-    bool endMail(bool taken);
+    bool endMail(NotificationBackend::MailOutcome outcome);
+    bool endMail(bool taken) { return endMail(taken ? Outcome::Taken : Outcome::NoComposer); }
     // Presses a button of the last choice alert, by its caption; false when there is none.
     bool choose(const QString& caption);
 
@@ -48,7 +52,7 @@ private:
     class Backend;
     std::vector<Call> calls_;
     int contexts_ = 0;
-    bool noComposer_ = false;
+    NotificationBackend::MailOutcome outcome_ = NotificationBackend::MailOutcome::Taken;
     bool holdMails_ = false;
     std::deque<NotificationBackend::MailHandedOver> held_;
     NotificationBackend::Chosen chosen_;

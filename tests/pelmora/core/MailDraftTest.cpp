@@ -26,6 +26,7 @@
 
 using pelmora::DesktopNotificationBackend;
 using pelmora::MailDraft;
+using MailOutcome = pelmora::NotificationBackend::MailOutcome;
 
 namespace {
 
@@ -142,8 +143,9 @@ TEST(DesktopNotificationBackend, SendMailWritesTheDraftToTheOutboxAndHandsItToTh
 
     DesktopNotificationBackend backend;
     int handedOver = 0;
-    backend.sendMail(subject, html, [&](bool taken) { handedOver += taken ? 1 : 100; });
-    backend.sendMail(subject, html, [&](bool taken) { handedOver += taken ? 1 : 100; });
+    const auto count = [&](MailOutcome outcome) { handedOver += outcome == MailOutcome::Taken ? 1 : 100; };
+    backend.sendMail(subject, html, count);
+    backend.sendMail(subject, html, count);
     QTRY_COMPARE(handedOver, 2);
 
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -217,18 +219,19 @@ TEST(DesktopNotificationBackend, AnUnwritableOutboxHandsNothingOverAndSaysSo) {
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
 
-        std::optional<bool> taken;
+        std::optional<MailOutcome> outcome;
         {
             pelmora::test::FullDisk disk(full ? 200 : RLIM_INFINITY);
             ASSERT_TRUE(disk.active());
-            DesktopNotificationBackend().sendMail(subject, html, [&](bool t) { taken = t; });
+            DesktopNotificationBackend().sendMail(subject, html, [&](MailOutcome o) { outcome = o; });
         }
-        EXPECT_FALSE(taken.has_value()) << "reported from the event loop, not within the call";
-        QTRY_VERIFY(taken.has_value());
+        EXPECT_FALSE(outcome.has_value()) << "reported from the event loop, not within the call";
+        QTRY_VERIFY(outcome.has_value());
 
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         pelmora::AppPaths::setStorageDir({});
-        EXPECT_FALSE(*taken) << "the caller offers the other ways out";
+        EXPECT_EQ(*outcome, MailOutcome::NotWritten)
+            << "the caller offers the other ways out, with the cause";
         EXPECT_TRUE(catcher.urls.isEmpty());
         if (full) {
             EXPECT_TRUE(QDir(outbox).isEmpty())

@@ -220,6 +220,24 @@ TEST_F(RecordedHandOff, TheAlertStillCopiesWhenTheScreenHasGone) {
               pelmora::test::mailBodyLines(mail.body));
 }
 
+// A draft that could not be written (a full or protected storage) is not blamed on a missing mail
+// program: the alert names the real cause and keeps the same ways out.
+TEST_F(RecordedHandOff, ADraftThatCouldNotBeWrittenIsSaidSoWithTheSameChoices) {
+    notes.setOutcome(pelmora::test::RecordingNotification::Outcome::NotWritten);
+    ResultHandOff handOff(Section::Calc);
+    handOff.sendMail(mail);
+    EXPECT_FALSE(handOff.mailUnderWay());
+    ASSERT_EQ(notes.choiceAlerts().size(), 1u);
+    const auto alert = notes.choiceAlerts()[0];
+    EXPECT_EQ(alert.first, QStringLiteral("Aviso"));
+    EXPECT_EQ(alert.second, ResultHandOff::NOT_WRITTEN);
+    EXPECT_NE(alert.second, ResultHandOff::NO_MAIL_PROGRAM);
+    EXPECT_EQ(alert.choices, ResultHandOff::choices());
+    ASSERT_TRUE(notes.choose(ResultHandOff::COPY));
+    EXPECT_EQ(pelmora::test::readLines(QGuiApplication::clipboard()->text()),
+              pelmora::test::mailBodyLines(mail.body));
+}
+
 TEST_F(RecordedHandOff, TheClipboardTextIsTheDraftsPlainTextWithLineFeeds) {
     ResultExport::copyToClipboard(mail);
     const QString text = QGuiApplication::clipboard()->text();

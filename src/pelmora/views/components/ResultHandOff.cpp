@@ -20,23 +20,26 @@ void ResultHandOff::sendMail(const MailContent& mail) {
     const QPointer<ResultHandOff> self(this);
     const Section section = section_;
     // The alert still offers its ways when the screen has gone meanwhile.
-    auto handedOver = [self, section, mail](bool taken) {
+    auto handedOver = [self, section, mail](NotificationBackend::MailOutcome outcome) {
         if (self)
             self->setUnderWay(false);
-        if (taken)
+        if (outcome == NotificationBackend::MailOutcome::Taken)
             return;
-        qCInfo(lcHandOff) << "no mail composer took the mail";
-        Alert::choose(TITLE, NO_MAIL_PROGRAM, choices(), [self, section, mail](int index) {
-            const QString choice = choices().value(index);
-            if (choice == COPY) {
-                if (self)
-                    self->copy(mail);
-                else
-                    ResultExport::copyToClipboard(mail);
-            } else if (choice == SAVE) {
-                ResultExport::saveMessage(section, mail);
-            }
-        });
+        const bool notWritten = outcome == NotificationBackend::MailOutcome::NotWritten;
+        qCInfo(lcHandOff) << (notWritten ? "the mail's draft could not be written"
+                                         : "no mail composer took the mail");
+        Alert::choose(TITLE, notWritten ? NOT_WRITTEN : NO_MAIL_PROGRAM, choices(),
+                      [self, section, mail](int index) {
+                          const QString choice = choices().value(index);
+                          if (choice == COPY) {
+                              if (self)
+                                  self->copy(mail);
+                              else
+                                  ResultExport::copyToClipboard(mail);
+                          } else if (choice == SAVE) {
+                              ResultExport::saveMessage(section, mail);
+                          }
+                      });
     };
     try {
         NotificationInterface().sendMail(mail.subject, mail.body, handedOver);

@@ -21,6 +21,9 @@ public:
     static inline const QString NO_MAIL_PROGRAM =
         QStringLiteral("Nenhum programa de e-mail foi encontrado. Copie o resultado ou salve a mensagem "
                        "para enviá-la depois.");
+    static inline const QString NOT_WRITTEN =
+        QStringLiteral("Não foi possível preparar o e-mail: falta espaço ou permissão para gravar. "
+                       "Copie o resultado ou salve a mensagem.");
     static inline const QString COPY = QStringLiteral("Copiar resultado");
     static inline const QString SAVE = QStringLiteral("Salvar mensagem");
     static inline const QString CLOSE = QStringLiteral("Fechar");
