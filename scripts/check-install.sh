@@ -2,7 +2,10 @@
 # Checks the installed program: installs the build into a temporary DESTDIR, moves it elsewhere,
 # validates the menu entry and the metadata, starts the moved program with a fresh storage folder
 # while the build tree's assets are put aside, and compares its first-run screen with the one of
-# the build tree's program. Then builds the Debian package and checks its dependencies.
+# the build tree's program. Checks the command line without a display, the manual page, the
+# copyright file and the changelog. Then builds the Debian package twice, in two folders, with
+# Debian's flags: both give the same installed files, the program is hardened, the package has its
+# dependencies and no maintainer scripts, and lintian reports no error and no warning.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${PELMORA_BUILD_DIR:-$root/build}"
@@ -22,8 +25,10 @@ prefix="$work/dest/usr"
 stray="$(find "$prefix" \( -name CMakeFiles -o -name cmake_install.cmake -o -name CTestTestfile.cmake \
     -o -name Makefile -o -name '*.ninja' \) -print)"
 [ -z "$stray" ] || fail "build files installed: $stray"
-for f in bin/pelmora lib/pelmora/libplatform_network.so share/pelmora/assets/vrk.sqlite share/applications/$app_id.desktop \
-    share/metainfo/$app_id.metainfo.xml share/icons/hicolor/scalable/apps/$app_id.svg; do
+for f in bin/pelmora lib/*/pelmora/libplatform_network.so share/pelmora/assets/vrk.sqlite \
+    share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$app_id.svg share/man/man1/pelmora.1.gz \
+    share/doc/pelmora/copyright share/doc/pelmora/changelog.gz; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
 for size in 48 128 256; do
@@ -32,6 +37,34 @@ for size in 48 128 256; do
 done
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+grep -q "<project_license>Apache-2.0</project_license>" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metadata does not name the Apache-2.0 licence"
+
+# The documents: a manual page that renders without a warning, a DEP-5 copyright file that parses,
+# and a changelog whose newest entry is the program's version.
+man_warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+    "$prefix/share/man/man1/pelmora.1.gz" 2>&1 >/dev/null)"
+[ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
+python3 -c 'import sys; from debian import copyright; copyright.Copyright(open(sys.argv[1], encoding="utf-8"), strict=True)' \
+    "$prefix/share/doc/pelmora/copyright" || fail "the copyright file is not valid DEP-5"
+version="$(sed -n 's/^project(Pelmora VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+[ "$(dpkg-parsechangelog -l <(gzip -dc "$prefix/share/doc/pelmora/changelog.gz") -S Version)" = "$version" ] ||
+    fail "the changelog's newest entry is not version $version"
+
+# The command line needs no display: help and version print and succeed, a wrong option fails with
+# the usage; every option of the help is in the manual page and in the README's table.
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+help="$(nodisplay "$prefix/bin/pelmora" --help)" || fail "--help failed without a display"
+[ "$(nodisplay "$prefix/bin/pelmora" --version)" = "pelmora $version" ] || fail "--version does not print $version"
+rc=0
+wrong="$(nodisplay "$prefix/bin/pelmora" --no-such-option 2>&1 >/dev/null)" || rc=$?
+[ "$rc" -ne 0 ] && [ "$rc" -lt 128 ] || fail "an unknown option gave exit code $rc"
+grep -q -- "--verbose" <<<"$wrong" || fail "an unknown option did not print the usage: $wrong"
+manual="$(MANWIDTH=200 man -l "$prefix/share/man/man1/pelmora.1.gz" 2>/dev/null)"
+for option in $(grep -o -- '--[a-z-]*' <<<"$help" | sort -u); do
+    grep -q -- "$option" <<<"$manual" || fail "the manual page lacks $option"
+    grep -q -- "| \`$option" "$root/README.md" || fail "the README's option table lacks $option"
+done
 
 # The moved program, with the build tree's assets out of its reach, against the build's program.
 mv "$prefix" "$work/moved"
@@ -49,14 +82,42 @@ mv "$build/assets.aside" "$build/assets"
 "$build/tools/screencompare/pelmora_screencompare" "$work/installed.png" "$work/built.png" ||
     fail "the installed program's first-run screen differs from the build's"
 
-# The Debian package, with the dependencies its libraries need.
-rm -f "$build"/pelmora_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-deb="$(ls "$build"/pelmora_*.deb)"
+# The Debian package, built twice from this tree in two folders of different names.
+"$root/scripts/build-package.sh" "$work/one/build-deb" >/dev/null
+"$root/scripts/build-package.sh" "$work/another-folder/b" >/dev/null
+for tree in one/build-deb another-folder/b; do
+    DESTDIR="$work/tree-$(dirname "$tree")" cmake --install "$work/$tree" --prefix /usr >/dev/null
+done
+diff -r "$work/tree-one" "$work/tree-another-folder" >/dev/null ||
+    fail "two build folders gave different installed files: $(diff -rq "$work/tree-one" "$work/tree-another-folder" | head -5)"
+for f in $(find "$work/tree-one" -type f); do
+    if grep -q -F -e "$work" -e "$root" "$f"; then fail "$f holds a build folder's path"; fi
+done
+
+# Hardened: bound at load time, read-only relocations, stack protector and fortified functions.
+for elf in bin/pelmora "$(cd "$work/tree-one/usr" && ls lib/*/pelmora/libplatform_network.so)"; do
+    file="$work/tree-one/usr/$elf"
+    readelf -lW "$file" | grep -q GNU_RELRO || fail "$elf has no relro"
+    readelf -dW "$file" | grep -q "BIND_NOW" || fail "$elf is not bound at load time"
+done
+symbols="$(readelf -sW --dyn-syms "$work/tree-one/usr/bin/pelmora")"
+grep -q __stack_chk_fail <<<"$symbols" || fail "bin/pelmora has no stack protector"
+grep -q "__[a-z]*_chk@" <<<"$symbols" || fail "bin/pelmora calls no fortified function"
+
+deb="$(ls "$work/one/build-deb"/pelmora_*.deb)"
 depends="$(dpkg-deb --field "$deb" Depends)"
 for lib in libqt6widgets6 libqt6svg6 libqt6network6 libsqlite3-0; do
     grep -q "$lib" <<<"$depends" || fail "$deb does not depend on $lib: $depends"
 done
+dpkg-deb --field "$deb" Recommends | grep -q qt6-translations-l10n ||
+    fail "$deb does not recommend Qt's translations"
 contents="$(dpkg-deb --contents "$deb")"
 grep -q "./usr/share/applications/$app_id.desktop" <<<"$contents" || fail "$deb lacks the menu entry"
-echo "check-install: installed program, menu entry, metadata and $(basename "$deb") are fine"
+# No maintainer script: removing the package leaves nothing in dpkg's state.
+scripts="$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'postinst|postrm|preinst|prerm|triggers' || true)"
+[ -z "$scripts" ] || fail "$deb has maintainer scripts: $scripts"
+
+# lintian: no error and no warning; the information tags that remain are listed in the README.
+lintian --fail-on error,warning --display-info --no-tag-display-limit "$deb" ||
+    fail "lintian found errors or warnings in $deb"
+echo "check-install: installed program, menu entry, metadata, documents, command line and $(basename "$deb") are fine"

@@ -9,6 +9,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file
+    lintian man-db python3-debian qt6-translations-l10n
     poppler-utils
 )
 

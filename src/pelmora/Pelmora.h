@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,9 @@ public:
     static inline Pelmora* instance = nullptr;
     static inline platform::ScreenNavigator* NAV = nullptr;
     static inline bool HAS_FIRST_ENTRY = false;
+
+    // The smallest desktop window (no emulated device) at which every screen can be used.
+    static inline const QSize minimumWindowSize{420, 520};
 
     // The stage is made here; call start() to run the start-up.
     Pelmora();

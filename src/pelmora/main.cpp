@@ -1,9 +1,13 @@
+#include "pelmora/BuildConfig.h"
 #include "pelmora/DesktopNotificationBackend.h"
 #include "pelmora/Pelmora.h"
 #include "pelmora/control/NoTransition.h"
+#include "pelmora/util/AppIcon.h"
 #include "pelmora/util/AppPaths.h"
+#include "pelmora/util/CommandLine.h"
 #include "pelmora/util/EmulatedDevice.h"
 #include "pelmora/util/InstanceLock.h"
+#include "pelmora/util/QtTranslations.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/util/TraceRouting.h"
 #include "pelmora/views/OptIn.h"
@@ -16,10 +20,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -31,74 +35,61 @@ constexpr int settleMs = 1200;
 
 int main(int argc, char* argv[]) {
     pelmora::TimerUtil::start();
+    // Read before QApplication exists: --help, --version and a refused option need no display.
+    pelmora::CommandLine parser;
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        switch (parser.parse(arguments)) {
+        case pelmora::CommandLine::Outcome::Help:
+            std::fputs(qPrintable(parser.helpText()), stdout);
+            return 0;
+        case pelmora::CommandLine::Outcome::Version:
+            std::fputs(qPrintable(pelmora::CommandLine::versionText()), stdout);
+            return 0;
+        case pelmora::CommandLine::Outcome::Error:
+            std::fputs(qPrintable(parser.errorText()), stderr);
+            return 2;
+        case pelmora::CommandLine::Outcome::Run:
+            break;
+        }
+    }
+    // The diagnostic trace (timings, menu, mail) only when asked; warnings stay. QT_LOGGING_RULES
+    // is applied after these rules, so it still turns any category on.
+    if (!parser.isSet(parser.verbose))
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     QApplication::setOrganizationName(QStringLiteral("Vezozi"));
+    QApplication::setApplicationVersion(QString::fromUtf8(pelmora::BuildConfig::version));
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vezozi.Pelmora"));
-
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
-                                              QStringLiteral("Save a PNG of the window once it has settled."),
-                                              QStringLiteral("FILE"));
-    const QCommandLineOption quitAfterOption(QStringLiteral("quit-after"),
-                                             QStringLiteral("Quit after this many milliseconds."),
-                                             QStringLiteral("MS"));
-    const QCommandLineOption quitAfterShotOption(
-        QStringLiteral("quit-after-screenshot"),
-        QStringLiteral("Quit as soon as the screenshot is written (exit code 1 when it could not be)."));
-    const QCommandLineOption deviceOption(QStringLiteral("device"),
-                                          QStringLiteral("Emulate a device: phone, tablet or WxH@DPI."),
-                                          QStringLiteral("DEVICE"));
-    const QCommandLineOption storageOption(
-        QStringLiteral("storage"), QStringLiteral("Storage directory (working copy, marker, settings)."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption appDirOption(QStringLiteral("app-dir"),
-                                          QStringLiteral("Application directory that holds assets/."),
-                                          QStringLiteral("DIR"));
-    const QCommandLineOption firstFrameOption(
-        QStringLiteral("quit-on-first-frame"),
-        QStringLiteral("Quit once the start-up's first frame is on screen, printing its monotonic time."));
-    const QCommandLineOption closeAfterOption(
-        QStringLiteral("close-after"),
-        QStringLiteral(
-            "Close the window after this many milliseconds, as its close button does, printing the "
-            "monotonic time of the close."),
-        QStringLiteral("MS"));
-    const QCommandLineOption openOption(
-        QStringLiteral("open"),
-        QStringLiteral("Once started, press the button of that objectName (btnInfo ...), or go on to a "
-                       "first-run screen (OptIn, FirstEntry)."),
-        QStringLiteral("NAME"));
-    for (const auto* option :
-         {&screenshotOption, &quitAfterOption, &quitAfterShotOption, &deviceOption, &storageOption,
-          &appDirOption, &firstFrameOption, &closeAfterOption, &openOption})
-        parser.addOption(*option);
-    parser.process(app);
+    pelmora::QtTranslations::install(app);
 
     std::optional<pelmora::EmulatedDevice> device;
-    if (parser.isSet(deviceOption)) {
-        device = pelmora::EmulatedDevice::parse(parser.value(deviceOption));
+    if (parser.isSet(parser.device)) {
+        device = pelmora::EmulatedDevice::parse(parser.value(parser.device));
         if (!device) {
             std::fprintf(stderr, "Unknown device \"%s\": use phone, tablet or WxH@DPI\n",
-                         qPrintable(parser.value(deviceOption)));
+                         qPrintable(parser.value(parser.device)));
             return 2;
         }
     }
-    if (parser.isSet(storageOption))
-        pelmora::AppPaths::setStorageDir(QDir(parser.value(storageOption)).absolutePath());
-    if (parser.isSet(appDirOption))
-        pelmora::AppPaths::setAppDir(QDir(parser.value(appDirOption)).absolutePath());
+    if (parser.isSet(parser.storage))
+        pelmora::AppPaths::setStorageDir(QDir(parser.value(parser.storage)).absolutePath());
+    if (parser.isSet(parser.appDir))
+        pelmora::AppPaths::setAppDir(QDir(parser.value(parser.appDir)).absolutePath());
 
     platform::QtRunLoop runLoop;
     trelix::RunLoop::setCurrent(&runLoop);
     pelmora::TraceRouting::install();
 
     int quitAfterMs = -1;
-    if (parser.isSet(quitAfterOption)) {
+    if (parser.isSet(parser.quitAfter)) {
         bool ok = false;
-        const int ms = parser.value(quitAfterOption).toInt(&ok);
+        const int ms = parser.value(parser.quitAfter).toInt(&ok);
         if (ok && ms >= 0)
             quitAfterMs = ms;
     }
@@ -128,15 +119,17 @@ int main(int argc, char* argv[]) {
         if (device) {
             stage->setEmulatedScreen(device->pixels, device->dpi);
         } else {
-            // The real screen is measured; the window starts at a tablet-like size that fits it.
+            // The real screen is measured; the window starts at a tablet-like size that fits it, and
+            // goes no smaller than every screen needs.
             QSize size(1024, 768);
             if (QScreen* screen = QGuiApplication::primaryScreen())
                 size = size.boundedTo(screen->availableSize());
-            stage->resize(size);
+            stage->setMinimumSize(pelmora::Pelmora::minimumWindowSize);
+            stage->resize(size.expandedTo(pelmora::Pelmora::minimumWindowSize));
         }
 
-        if (parser.isSet(openOption)) {
-            const QString name = parser.value(openOption);
+        if (parser.isSet(parser.open)) {
+            const QString name = parser.value(parser.open);
             QObject::connect(&pelmora, &pelmora::Pelmora::started, stage, [stage, name] {
                 platform::ScreenNavigator* nav = pelmora::Pelmora::NAV;
                 if (name == QStringLiteral("OptIn") && nav)
@@ -150,9 +143,9 @@ int main(int argc, char* argv[]) {
             });
         }
 
-        if (parser.isSet(screenshotOption)) {
-            const QString file = parser.value(screenshotOption);
-            const bool quitAfterShot = parser.isSet(quitAfterShotOption);
+        if (parser.isSet(parser.screenshot)) {
+            const QString file = parser.value(parser.screenshot);
+            const bool quitAfterShot = parser.isSet(parser.quitAfterScreenshot);
             QObject::connect(&pelmora, &pelmora::Pelmora::started, stage, [stage, file, quitAfterShot] {
                 QTimer::singleShot(settleMs, stage, [stage, file, quitAfterShot] {
                     QDir().mkpath(QFileInfo(file).absolutePath());
@@ -167,9 +160,9 @@ int main(int argc, char* argv[]) {
         if (quitAfterMs >= 0)
             QTimer::singleShot(quitAfterMs, &app, &QApplication::quit);
 
-        if (parser.isSet(closeAfterOption)) {
+        if (parser.isSet(parser.closeAfter)) {
             bool ok = false;
-            const int ms = parser.value(closeAfterOption).toInt(&ok);
+            const int ms = parser.value(parser.closeAfter).toInt(&ok);
             if (ok && ms >= 0)
                 QTimer::singleShot(ms, stage, [stage] {
                     std::printf("window-closed-monotonic-ns %lld\n",
@@ -179,7 +172,7 @@ int main(int argc, char* argv[]) {
                 });
         }
 
-        if (parser.isSet(firstFrameOption)) {
+        if (parser.isSet(parser.quitOnFirstFrame)) {
             // The frame that shows what the start-up settled on: the first one painted after the
             // application-complete stage.
             auto* watch = new platform::FirstFrameWatch(
@@ -196,6 +189,8 @@ int main(int argc, char* argv[]) {
         }
 
         pelmora.start();
+        // The window manager's icon is drawn once the first frame is on screen, off its way.
+        stage->afterFirstFrame([stage] { stage->setWindowIcon(pelmora::AppIcon::make()); });
         rc = QApplication::exec();
     }
     pelmora::TraceRouting::uninstall();

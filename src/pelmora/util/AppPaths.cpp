@@ -21,6 +21,18 @@ QString& appOverride() {
 
 } // namespace
 
+QString AppPaths::buildTreeFor(const QString& executableDir) {
+    // The build tree's programs sit in its top folder or below it (tests/); the top holds CMake's
+    // cache. Found from the executable's place, so that no build folder is written into the program.
+    QDir dir(QDir::cleanPath(QDir(executableDir).absolutePath()));
+    for (;;) {
+        if (QFileInfo(dir.absoluteFilePath(QStringLiteral("CMakeCache.txt"))).isFile())
+            return dir.absolutePath();
+        if (!dir.cdUp())
+            return {};
+    }
+}
+
 QString AppPaths::appDirFor(const QString& executableDir) {
     // An installed program (bin/ beside share/pelmora) reads its own copy wherever it was moved,
     // even while the build tree it came from still exists.
@@ -28,17 +40,21 @@ QString AppPaths::appDirFor(const QString& executableDir) {
         QDir::cleanPath(QDir(executableDir).absoluteFilePath(QStringLiteral("../share/pelmora")));
     if (QFileInfo(QDir(installed).absoluteFilePath(QStringLiteral("assets"))).isDir())
         return installed;
-    const QFileInfo built(QString::fromUtf8(BuildConfig::buildAssetsDir));
-    if (built.isDir())
-        return built.absolutePath();
+    const QString tree = buildTreeFor(executableDir);
+    if (!tree.isEmpty() &&
+        QFileInfo(QDir(tree).absoluteFilePath(QString::fromUtf8(BuildConfig::buildAssetsDir))).isDir())
+        return tree;
     return installed;
 }
 
 QStringList AppPaths::moduleFolders() {
-    const QString installed = QDir::cleanPath(
-        QDir(QCoreApplication::applicationDirPath())
-            .absoluteFilePath(QStringLiteral("../") + QString::fromUtf8(BuildConfig::moduleDir)));
-    return {installed, QString::fromUtf8(BuildConfig::buildModuleDir)};
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    QStringList folders{QDir::cleanPath(
+        QDir(exeDir).absoluteFilePath(QStringLiteral("../") + QString::fromUtf8(BuildConfig::moduleDir)))};
+    const QString tree = buildTreeFor(exeDir);
+    if (!tree.isEmpty())
+        folders.append(QDir(tree).absoluteFilePath(QString::fromUtf8(BuildConfig::buildModuleDir)));
+    return folders;
 }
 
 QString AppPaths::storageDir() {

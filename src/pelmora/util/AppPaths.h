@@ -19,11 +19,15 @@ public:
     static QString appDir();
     static void setAppDir(const QString& dir);
     // The default application directory of a program in executableDir: ../share/pelmora when that
-    // holds assets/ (an installed program), else the build tree's.
+    // holds assets/ (an installed program), else the build tree's that holds the program.
     static QString appDirFor(const QString& executableDir);
+    // The top of the build tree that holds executableDir (the nearest folder upwards with CMake's
+    // cache), or empty for a program outside any build tree.
+    static QString buildTreeFor(const QString& executableDir);
 
-    // Folders to load run-time modules from, in order: the installed program's (../lib/pelmora beside
-    // its bin/), then the build tree's. Both follow from the executable's place, never from input.
+    // Folders to load run-time modules from, in order: the installed program's (../lib/<arch>/pelmora beside
+    // its bin/), then the build tree's (when the program is in one). Both follow from the
+    // executable's place, never from input.
     static QStringList moduleFolders();
 
     // Full native path of a file in the storage directory.

@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcMenu, "pelmora.menu")
 
@@ -77,7 +78,10 @@ MainNavi::MainNavi(platform::ScreenNavigator* navigator, QWidget* parent)
     cache_->hide();
     resize(drawingArea());
 
-    connect(&MobileUtil::instance(), &MobileUtil::measured, this, [this] { ensureBuilt(); });
+    connect(&MobileUtil::instance(), &MobileUtil::measured, this, [this] {
+        ensureBuilt();
+        followFormFactor();
+    });
     if (platform::Stage* stage = platform::Stage::instance()) {
         connect(stage, &platform::Stage::resized, this, [this] { place(); });
         connect(stage, &platform::Stage::orientationChanged, this, [this] { place(); });
@@ -111,7 +115,53 @@ void MainNavi::ensureBuilt() {
 
 void MainNavi::build() {
     built_ = true;
-    const bool phone = MobileUtil::isPhone();
+    buildButtons(MobileUtil::isPhone());
+
+    // A first-run user starts with the panel out of view; the start-up then closes it properly.
+    // Its buttons are hidden meanwhile, so none takes the focus or is announced.
+    heldHidden_ = !Pelmora::HAS_FIRST_ENTRY;
+    menuGroup_->setVisible(!heldHidden_ && !cached_);
+    platform::AccessibleOverride::setOutOfView(this, heldHidden_);
+    if (heldHidden_)
+        move(x(), hidePosition());
+    place();
+}
+
+void MainNavi::followFormFactor() {
+    // An emulated device keeps its menu (a turned tablet stays a tablet).
+    const platform::Stage* stage = platform::Stage::instance();
+    if (!built_ || !stage || stage->isEmulatingScreen() || !stage->contains(this))
+        return;
+    if (phoneButtons_ == MobileUtil::isPhone() || followPending_)
+        return;
+    followPending_ = true;
+    // After the resize that changed the form factor has run its course.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            followPending_ = false;
+            const bool phone = MobileUtil::isPhone();
+            if (phone == phoneButtons_)
+                return;
+            QWidget* focused = QApplication::focusWidget();
+            std::optional<SectionFactory::Section> focusedSection;
+            for (const auto& [section, b] : buttons_) {
+                if (b == focused)
+                    focusedSection = section;
+            }
+            for (QWidget* child : menuGroup_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                delete child;
+            buttons_.clear();
+            buildButtons(phone);
+            place();
+            if (focusedSection)
+                buttons_[*focusedSection]->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
+void MainNavi::buildButtons(bool phone) {
+    phoneButtons_ = phone;
     const QPoint first = phone ? QPoint(35, 35) : QPoint(25, 25);
     const int gap = phone ? 5 : 10;
 
@@ -160,15 +210,6 @@ void MainNavi::build() {
     setTabOrder(eat, recipes);
     setTabOrder(recipes, calc);
     setTabOrder(calc, info);
-
-    // A first-run user starts with the panel out of view; the start-up then closes it properly.
-    // Its buttons are hidden meanwhile, so none takes the focus or is announced.
-    heldHidden_ = !Pelmora::HAS_FIRST_ENTRY;
-    menuGroup_->setVisible(!heldHidden_ && !cached_);
-    platform::AccessibleOverride::setOutOfView(this, heldHidden_);
-    if (heldHidden_)
-        move(x(), hidePosition());
-    place();
 }
 
 void MainNavi::place() {

@@ -47,6 +47,8 @@ public:
     // Builds the buttons for the measured form factor (once) and places the panel.
     void ensureBuilt();
     bool isBuilt() const { return built_; }
+    // Whether the buttons are the phone's picture set and grid.
+    bool hasPhoneButtons() const { return phoneButtons_; }
     // Places the menu group and the panel for the drawing area's size (a jump, not a slide).
     void place();
 
@@ -77,6 +79,10 @@ protected:
 
 private:
     void build();
+    // The background picture and the six buttons for the form factor, in the menu group.
+    void buildButtons(bool phone);
+    // In a desktop window the form factor follows the window's size; the buttons follow it.
+    void followFormFactor();
     void openSection(SectionFactory::Section section);
     void slideTo(int y, std::function<void()> onArrived);
     void setCached(bool cached);
@@ -99,6 +105,8 @@ private:
     // A first-run user's panel waits out of view, though open, until the start-up closes it.
     bool heldHidden_ = false;
     bool built_ = false;
+    bool phoneButtons_ = false;
+    bool followPending_ = false;
     bool cached_ = false;
     bool firstFrameLogged_ = false;
     SectionFactory::Section lastSection_ = SectionFactory::Section::Products;

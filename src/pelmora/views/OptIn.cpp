@@ -14,9 +14,18 @@ OptIn::OptIn(QWidget* parent)
     : SkinnedScreen(parent), skin_(installSkin<OptInSkin, OptInPhoneSkin, OptInTabletSkin>()) {
     setObjectName(QStringLiteral("OptIn"));
     setActionBarVisible(false);
+    bindSkin();
+}
+
+void OptIn::bindSkin() {
     addBackground(skin_->background());
     skin_->lbl()->setHtml(termsText());
     connect(skin_->button(), &QAbstractButton::clicked, this, &OptIn::next);
+}
+
+void OptIn::followFormFactor() {
+    skin_ = replaceSkin<OptInSkin, OptInPhoneSkin, OptInTabletSkin>();
+    bindSkin();
 }
 
 QString OptIn::termsText() {

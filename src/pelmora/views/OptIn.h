@@ -19,7 +19,12 @@ public:
 
     OptInSkin* skin() const { return skin_; }
 
+protected:
+    void followFormFactor() override;
+
 private:
+    void bindSkin();
+
     OptInSkin* skin_;
 };
 

@@ -3,12 +3,16 @@
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/popups/ScreenPicker.h"
 #include "pelmora/views/skins/Background.h"
+#include "platform/Stage.h"
+#include "platform/StyleName.h"
 
 #include <QVBoxLayout>
 
 namespace pelmora {
 
-SkinnedScreen::SkinnedScreen(QWidget* parent) : platform::Screen(parent) {}
+SkinnedScreen::SkinnedScreen(QWidget* parent) : platform::Screen(parent) {
+    platform::StyleName::onChanged(this, [this](const QString&) { formFactorChanged(); });
+}
 
 SkinnedScreen::~SkinnedScreen() = default;
 
@@ -24,12 +28,50 @@ void SkinnedScreen::setSkinWidget(QWidget* skin) {
     if (!skin || skin_)
         return;
     skin_ = skin;
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->setSpacing(0);
-    // The screen's size comes from its navigator; the layout never asks for more.
-    fill->setSizeConstraint(QLayout::SetNoConstraint);
+    phoneSkin_ = phoneLayout();
+    auto* fill = qobject_cast<QVBoxLayout*>(layout());
+    if (!fill) {
+        fill = new QVBoxLayout(this);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->setSpacing(0);
+        // The screen's size comes from its navigator; the layout never asks for more.
+        fill->setSizeConstraint(QLayout::SetNoConstraint);
+    }
     fill->addWidget(skin);
+    skin->show();
+}
+
+void SkinnedScreen::dropSkinWidget() {
+    if (picker_)
+        picker_->close();
+    if (!skin_)
+        return;
+    // Whatever the old layout drew on the overlay or waits for goes with it.
+    skin_->hide();
+    skin_->deleteLater();
+    if (layout())
+        layout()->removeWidget(skin_);
+    skin_ = nullptr;
+}
+
+void SkinnedScreen::formFactorChanged() {
+    // An emulated device keeps the layout it started with (a turned tablet stays a tablet); so does
+    // a screen outside a stage (tests that measure made-up screens).
+    const platform::Stage* stage = platform::Stage::instance();
+    if (!skin_ || !stage || stage->isEmulatingScreen() || !stage->contains(this))
+        return;
+    if (phoneSkin_ == phoneLayout() || followPending_)
+        return;
+    // After the resize that changed it has run its course.
+    followPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            followPending_ = false;
+            if (skin_ && phoneSkin_ != phoneLayout())
+                followFormFactor();
+        },
+        Qt::QueuedConnection);
 }
 
 ScreenPicker& SkinnedScreen::picker() {

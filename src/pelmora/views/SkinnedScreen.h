@@ -10,7 +10,8 @@ class ScreenPicker;
 
 // A screen with a phone and a tablet layout. The layout for the measured form factor fills the
 // screen through a layout manager, so the screen writes no resize code; the screen also owns its
-// one pop-up picker.
+// one pop-up picker. In a desktop window (no emulated device) the form factor follows the window's
+// size, and a screen that overrides followFormFactor() trades its layout while it is open.
 class SkinnedScreen : public platform::Screen {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
         return skin;
     }
     QWidget* skinWidget() const { return skin_; }
+    // Whether the layout in place is the phone's.
+    bool hasPhoneSkin() const { return phoneSkin_; }
 
     // Puts the program's background drawing at the bottom of `holder`, filling it.
     static void addBackground(QWidget* holder);
@@ -37,10 +40,26 @@ public:
     // Whether the phone layouts are the ones to use (the measured form factor).
     static bool phoneLayout();
 
+protected:
+    // Replaces the layout in place by the one of the form factor now measured, as installSkin makes
+    // it; the old one is deleted. For followFormFactor(), which then binds the new layout.
+    template <class Skin, class Phone, class Tablet, class... Args> Skin* replaceSkin(Args&&... args) {
+        dropSkinWidget();
+        return installSkin<Skin, Phone, Tablet>(std::forward<Args>(args)...);
+    }
+    // Called when the form factor has changed while the screen is open in a desktop window. A screen
+    // whose whole state lives in its logic object overrides it: replaceSkin, then bind as at
+    // construction. The default keeps the layout.
+    virtual void followFormFactor() {}
+
 private:
     void setSkinWidget(QWidget* skin);
+    void dropSkinWidget();
+    void formFactorChanged();
 
     QWidget* skin_ = nullptr;
+    bool phoneSkin_ = false;
+    bool followPending_ = false;
     ScreenPicker* picker_ = nullptr;
 };
 

@@ -16,9 +16,18 @@ Welcome::Welcome(QWidget* parent)
     : SkinnedScreen(parent), skin_(installSkin<WelcomeSkin, WelcomePhoneSkin, WelcomeTabletSkin>()) {
     setObjectName(QStringLiteral("Welcome"));
     setActionBarVisible(false);
+    bindSkin();
+}
+
+void Welcome::bindSkin() {
     addBackground(skin_->background());
     skin_->lbl()->setHtml(displayText());
     connect(skin_->button(), &QAbstractButton::clicked, this, &Welcome::next);
+}
+
+void Welcome::followFormFactor() {
+    skin_ = replaceSkin<WelcomeSkin, WelcomePhoneSkin, WelcomeTabletSkin>();
+    bindSkin();
 }
 
 QString Welcome::welcomeText() {

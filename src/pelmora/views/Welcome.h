@@ -23,7 +23,12 @@ public:
 
     WelcomeSkin* skin() const { return skin_; }
 
+protected:
+    void followFormFactor() override;
+
 private:
+    void bindSkin();
+
     WelcomeSkin* skin_;
 };
 

@@ -1,8 +1,8 @@
-#include "support/ShellFixture.h"
 #include "pelmora/views/MainButton.h"
 #include "pelmora/views/skins/Background.h"
 #include "platform/ActionBar.h"
 #include "platform/Screen.h"
+#include "support/ShellFixture.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "pelmora/views/skins/Background.h"
 
-#include "support/ShellFixture.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/Images.h"
+#include "support/ShellFixture.h"
 
 #include <QImage>
 #include <cmath>

@@ -52,9 +52,10 @@ TEST(EndToEnd, TheExecutableShowsTheMainMenuOnPhoneAndTablet) {
         env.insert(QStringLiteral("HOME"), storage.path());
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, {QStringLiteral("--device"), QString::fromUtf8(c.device),
-                                QStringLiteral("--storage"), storage.path(), QStringLiteral("--screenshot"),
-                                shot, QStringLiteral("--quit-after-screenshot")});
+        process.start(program,
+                      {QStringLiteral("--device"), QString::fromUtf8(c.device), QStringLiteral("--storage"),
+                       storage.path(), QStringLiteral("--screenshot"), shot,
+                       QStringLiteral("--quit-after-screenshot"), QStringLiteral("--verbose")});
         // It quits once the screenshot is written, however slow the machine.
         ASSERT_TRUE(process.waitForFinished(60000)) << "the program did not end by itself";
         const QByteArray output = process.readAll();
@@ -68,6 +69,60 @@ TEST(EndToEnd, TheExecutableShowsTheMainMenuOnPhoneAndTablet) {
         EXPECT_GT(distinctColours(image), 50) << "the screenshot looks blank";
         // The marker kept the welcome screen away; the working copy is in the storage directory.
         EXPECT_TRUE(QFile::exists(QDir(storage.path()).filePath(QStringLiteral("vrk.sqlite"))));
+    }
+}
+
+// Without --verbose the standard error stays empty on a start that goes well; --verbose and Qt's
+// logging rules bring the trace back, all of it or one category.
+TEST(EndToEnd, TheProgramWritesItsTraceOnlyWhenAsked) {
+    const QString program = QStringLiteral(PELMORA_BUILD_DIR "/pelmora");
+    struct Case {
+        const char* name;
+        bool verbose;
+        const char* rules;
+        bool timings;
+        bool menu;
+    };
+    const Case cases[] = {
+        {"quiet", false, nullptr, false, false},
+        {"verbose", true, nullptr, true, true},
+        {"timings by rule", false, "pelmora.timing.info=true", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir storage;
+        QFile(QDir(storage.path()).filePath(QStringLiteral("firstEntry"))).open(QIODevice::WriteOnly);
+        const QString runtime = QDir(storage.path()).filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), storage.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (c.rules)
+            env.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromUtf8(c.rules));
+        process.setProcessEnvironment(env);
+        QStringList arguments{QStringLiteral("--device"),
+                              QStringLiteral("phone"),
+                              QStringLiteral("--storage"),
+                              storage.path(),
+                              QStringLiteral("--screenshot"),
+                              QDir(storage.path()).filePath(QStringLiteral("s.png")),
+                              QStringLiteral("--quit-after-screenshot")};
+        if (c.verbose)
+            arguments << QStringLiteral("--verbose");
+        process.start(program, arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+        const QByteArray err = process.readAllStandardError();
+        EXPECT_EQ(err.contains("db initialized:"), c.timings) << err.constData();
+        EXPECT_EQ(err.contains("first frame of the main menu:"), c.menu) << err.constData();
+        if (!c.verbose && !c.rules) {
+            EXPECT_EQ(err.toStdString(), "");
+        }
     }
 }
 

@@ -109,6 +109,15 @@ CalcScreen::CalcScreen(QWidget* parent)
 
 CalcScreen::~CalcScreen() = default;
 
+void CalcScreen::followFormFactor() {
+    // The inputs live in the calculator's shared state and the step in view in its logic: the new
+    // layout is built from them.
+    skin_ = replaceSkin<CalcSkin, CalcPhoneSkin, CalcTabletSkin>(this);
+    skin_->build();
+    onStateName(calc_->currentState());
+    updateListening();
+}
+
 Info* CalcScreen::info() const {
     return skin_ ? skin_->info() : nullptr;
 }

@@ -52,6 +52,9 @@ public:
     void closeInfo();
     void goBack();
 
+protected:
+    void followFormFactor() override;
+
 private:
     using Pick = std::function<void(const QVariant& item)>;
     // An empty `position` leaves the picker's side as it was.

@@ -17,4 +17,11 @@ EATScreen::EATScreen(QWidget* parent)
 
 EATScreen::~EATScreen() = default;
 
+void EATScreen::followFormFactor() {
+    // The answers and the patient live in the logic; the new layout shows them and its state.
+    skin_ = replaceSkin<EATSkin, EATPhoneSkin, EATTabletSkin>();
+    skin_->bind(eat_);
+    relayout(SectionFactory::title(SectionFactory::Section::EAT));
+}
+
 } // namespace pelmora

@@ -17,6 +17,9 @@ public:
     EAT* eat() const { return eat_; }
     EATSkin* skin() const { return skin_; }
 
+protected:
+    void followFormFactor() override;
+
 private:
     EAT* eat_;
     EATSkin* skin_;

@@ -16,10 +16,23 @@ FirstEntryScreen::FirstEntryScreen(QWidget* parent)
       skin_(installSkin<FirstEntrySkin, FirstEntryPhoneSkin, FirstEntryTabletSkin>()) {
     setObjectName(QStringLiteral("FirstEntry"));
     setActionBarVisible(false);
-    addBackground(skin_->background());
-    skin_->bind(form_);
     // Made now, so that going to the background closes it from the start.
     picker();
+    bindSkin();
+}
+
+void FirstEntryScreen::followFormFactor() {
+    // The new layout shows the form's values; while a request is on its way the layout in place
+    // keeps its busy layer.
+    if (form_->isBusy())
+        return;
+    skin_ = replaceSkin<FirstEntrySkin, FirstEntryPhoneSkin, FirstEntryTabletSkin>();
+    bindSkin();
+}
+
+void FirstEntryScreen::bindSkin() {
+    addBackground(skin_->background());
+    skin_->bind(form_);
     connect(skin_->dropDownStates(), &QAbstractButton::clicked, this, &FirstEntryScreen::showStates);
     connect(skin_->dropDownRegistrationTypes(), &QAbstractButton::clicked, this,
             &FirstEntryScreen::showRegistrationTypes);

@@ -23,7 +23,11 @@ public:
     FirstEntrySkin* skin() const { return skin_; }
     PopCallout* popCallout();
 
+protected:
+    void followFormFactor() override;
+
 private:
+    void bindSkin();
     // Opens the picker at `anchor` with `choices`; a pick goes to `choose` of the form.
     void showChoices(QWidget* anchor, const QStringList& choices, void (FirstEntry::*choose)(const QString&));
 

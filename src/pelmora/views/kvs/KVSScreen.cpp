@@ -17,4 +17,11 @@ KVSScreen::KVSScreen(QWidget* parent)
 
 KVSScreen::~KVSScreen() = default;
 
+void KVSScreen::followFormFactor() {
+    // The answers and the patient live in the logic; the new layout shows them and its state.
+    skin_ = replaceSkin<KVSSkin, KVSPhoneSkin, KVSTabletSkin>();
+    skin_->bind(kvs_);
+    relayout(SectionFactory::title(SectionFactory::Section::KVS));
+}
+
 } // namespace pelmora

@@ -17,6 +17,9 @@ public:
     KVS* kvs() const { return kvs_; }
     KVSSkin* skin() const { return skin_; }
 
+protected:
+    void followFormFactor() override;
+
 private:
     KVS* kvs_;
     KVSSkin* skin_;

@@ -29,6 +29,13 @@ void QuestionnaireScreen::follow(Questionnaire* questionnaire) {
     setTitleColor(Color::of(Color::LIGHT_BLUE));
 }
 
+void QuestionnaireScreen::relayout(const QString& title) {
+    setTitle(title);
+    setActionBarLook(QStringLiteral("none"));
+    if (questionnaire_)
+        onStateChanged(questionnaire_->currentState());
+}
+
 void QuestionnaireScreen::onStateChanged(const QString& state) {
     setCurrentState(state);
     if (phoneLayout())

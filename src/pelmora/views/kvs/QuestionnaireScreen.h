@@ -23,6 +23,9 @@ protected:
     QuestionnaireScreen(const QString& title, QWidget* parent);
     // Follows the questionnaire's state from now on; called once the layout is bound.
     void follow(Questionnaire* questionnaire);
+    // After the layout was traded for the other form factor's: the form factor's title and the
+    // action bar of the state in view.
+    void relayout(const QString& title);
 
 private:
     void onStateChanged(const QString& state);

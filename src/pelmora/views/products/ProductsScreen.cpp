@@ -17,4 +17,8 @@ ProductsScreen::ProductsScreen(QWidget* parent) : SectionScreen(QStringLiteral("
     installSkin<QWidget, ProductsPhoneSkin, ProductsTabletSkin>();
 }
 
+void ProductsScreen::followFormFactor() {
+    replaceSkin<QWidget, ProductsPhoneSkin, ProductsTabletSkin>();
+}
+
 } // namespace pelmora

@@ -10,6 +10,10 @@ class ProductsScreen : public SectionScreen {
     Q_OBJECT
 public:
     explicit ProductsScreen(QWidget* parent = nullptr);
+
+protected:
+    // The browser starts again at its first level in the other layout.
+    void followFormFactor() override;
 };
 
 } // namespace pelmora

@@ -17,4 +17,8 @@ RecipesScreen::RecipesScreen(QWidget* parent) : SectionScreen(QString(), parent)
     installSkin<QWidget, RecipesPhoneSkin, RecipesTabletSkin>();
 }
 
+void RecipesScreen::followFormFactor() {
+    replaceSkin<QWidget, RecipesPhoneSkin, RecipesTabletSkin>();
+}
+
 } // namespace pelmora

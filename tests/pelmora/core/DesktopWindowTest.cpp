@@ -1,0 +1,265 @@
+#include "FakeQueryRunner.h"
+#include "pelmora/Pelmora.h"
+#include "pelmora/control/DatabaseHandle.h"
+#include "pelmora/control/NoTransition.h"
+#include "pelmora/util/AppIcon.h"
+#include "pelmora/util/AppPaths.h"
+#include "pelmora/util/MobileUtil.h"
+#include "pelmora/views/FirstEntry.h"
+#include "pelmora/views/MainButton.h"
+#include "pelmora/views/MainNavi.h"
+#include "pelmora/views/OptIn.h"
+#include "pelmora/views/Questionnaire.h"
+#include "pelmora/views/SectionFactory.h"
+#include "pelmora/views/SkinnedScreen.h"
+#include "pelmora/views/Welcome.h"
+#include "pelmora/views/firstEntry/FirstEntryScreen.h"
+#include "pelmora/views/firstEntry/FirstEntrySkin.h"
+#include "pelmora/views/kvs/KVSScreen.h"
+#include "pelmora/views/kvs/KVSSkin.h"
+#include "pelmora/views/skins/BackgroundSkin.h"
+#include "platform/ScreenNavigator.h"
+#include "platform/Stage.h"
+#include "platform/TextInput.h"
+#include "support/ManualLoopScope.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using pelmora::MobileUtil;
+using pelmora::Pelmora;
+using pelmora::SectionFactory;
+
+namespace {
+
+// The shell in a desktop window, as the program starts without --device: the real (offscreen)
+// screen is measured and the window can take any size.
+struct DesktopShell {
+    explicit DesktopShell(QSize size) {
+        pelmora::AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
+        MobileUtil::instance().resetForTests();
+        pelmora::DatabaseHandle::shared().resetForTests();
+        pelmora::DatabaseHandle::shared().attach(std::make_shared<pelmora::test::FakeQueryRunner>());
+        Pelmora::HAS_FIRST_ENTRY = true;
+        stage = std::make_unique<platform::Stage>();
+        stage->setMinimumSize(Pelmora::minimumWindowSize);
+        stage->resize(size);
+        skin = new pelmora::BackgroundSkin();
+        stage->setContent(skin);
+        stage->show();
+        MobileUtil::instance().attachStage(stage.get());
+        skin->mainNavi()->setWebViewUnloader([] {});
+        skin->mainNavi()->setBeforeHide([] {});
+        skin->mainNavi()->setToggleAction([this] { skin->toggleMainMenu(); });
+        settle();
+    }
+    ~DesktopShell() {
+        stage.reset();
+        MobileUtil::instance().resetForTests();
+        pelmora::DatabaseHandle::shared().resetForTests();
+        pelmora::AppPaths::setAppDir({});
+    }
+
+    void resize(QSize size) {
+        stage->resize(size);
+        settle();
+    }
+    // Queued work (a layout traded after a resize) and the frames of slides and deferred parts.
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            scope.loop.stepFrames(40);
+        }
+        QCoreApplication::processEvents();
+    }
+    template <class S> S* open(S* screen) {
+        skin->navigator()->replaceScreen(screen, new pelmora::NoTransition(skin->navigator()));
+        if (skin->mainNavi()->isOpen())
+            skin->toggleMainMenu();
+        settle();
+        return screen;
+    }
+
+    pelmora::test::ManualLoopScope scope;
+    std::unique_ptr<platform::Stage> stage;
+    pelmora::BackgroundSkin* skin = nullptr;
+};
+
+// Whether the control can be brought into the window: scrolled to by its page when it has one,
+// then lying wholly inside the window.
+bool reachable(platform::Stage& stage, QWidget* control) {
+    if (!control || !control->isVisibleTo(&stage))
+        return false;
+    for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w))
+            area->ensureWidgetVisible(control, 0, 0);
+    }
+    return stage.rect().contains(stage.rectOnStage(control));
+}
+
+// The first widget of `root` that overflows the window sideways: a scroll area that can scroll
+// horizontally, or a visible widget outside any scroll area that reaches past the window's sides.
+QString firstTooWide(platform::Stage& stage, QWidget* root) {
+    const QList<QWidget*> all = root->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (!w->isVisibleTo(&stage))
+            continue;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w);
+            area && area->horizontalScrollBar()->maximum() > 0)
+            return w->objectName() + QStringLiteral(" scrolls sideways");
+        bool inScrollArea = false;
+        for (QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
+            inScrollArea = inScrollArea || qobject_cast<QAbstractScrollArea*>(p);
+        const QRect r = stage.rectOnStage(w);
+        if (!inScrollArea && (r.left() < 0 || r.right() >= stage.width()))
+            return QStringLiteral("%1 (%2) spans %3 to %4")
+                .arg(w->objectName(), QString::fromUtf8(w->metaObject()->className()))
+                .arg(r.left())
+                .arg(r.right());
+    }
+    return {};
+}
+
+struct ScreenCase {
+    const char* name;
+    std::function<platform::Screen*()> make;
+    const char* mainControl;
+};
+
+const ScreenCase screenCases[] = {
+    {"welcome", [] { return new pelmora::Welcome(); }, "btnEnter"},
+    {"terms", [] { return new pelmora::OptIn(); }, "btnAccept"},
+    {"registration", [] { return new pelmora::FirstEntryScreen(); }, "btnSend"},
+    {"calculator", [] { return SectionFactory::create(SectionFactory::Section::Calc); }, "btnResults"},
+    {"kvs", [] { return SectionFactory::create(SectionFactory::Section::KVS); }, "btnStart"},
+    {"eat", [] { return SectionFactory::create(SectionFactory::Section::EAT); }, "btnStart"},
+    {"products", [] { return SectionFactory::create(SectionFactory::Section::Products); }, "listProducts"},
+    {"recipes", [] { return SectionFactory::create(SectionFactory::Section::Recipes); }, "listRecipes"},
+    {"information", [] { return SectionFactory::create(SectionFactory::Section::Info); }, nullptr},
+};
+
+} // namespace
+
+TEST(DesktopWindow, EveryScreenWorksFromTheSmallestWindowToAFullHdScreen) {
+    const QSize sizes[] = {Pelmora::minimumWindowSize, QSize(700, 600), QSize(701, 701), QSize(1024, 768),
+                           QSize(1920, 1080)};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        DesktopShell shell(size);
+        ASSERT_EQ(shell.stage->size(), size);
+        const bool phone = size.width() <= 700 || size.height() <= 700;
+        EXPECT_EQ(MobileUtil::isPhone(), phone);
+
+        // The menu: every button in the window.
+        EXPECT_EQ(shell.skin->mainNavi()->hasPhoneButtons(), phone);
+        for (QWidget* button : shell.skin->mainNavi()->findChildren<pelmora::MainButton*>())
+            EXPECT_TRUE(reachable(*shell.stage, button)) << button->objectName().toStdString();
+        EXPECT_EQ(firstTooWide(*shell.stage, shell.skin->mainNavi()).toStdString(), "");
+
+        for (const ScreenCase& c : screenCases) {
+            SCOPED_TRACE(c.name);
+            platform::Screen* screen = shell.open(c.make());
+            if (auto* skinned = qobject_cast<pelmora::SkinnedScreen*>(screen);
+                skinned && skinned->skinWidget()) {
+                EXPECT_EQ(skinned->hasPhoneSkin(), phone);
+            }
+            if (c.mainControl) {
+                EXPECT_TRUE(
+                    reachable(*shell.stage, screen->findChild<QWidget*>(QString::fromUtf8(c.mainControl))))
+                    << c.mainControl;
+            }
+            EXPECT_EQ(firstTooWide(*shell.stage, shell.stage.get()).toStdString(), "");
+        }
+    }
+}
+
+TEST(DesktopWindow, TheWindowGoesNoSmallerThanEveryScreenNeeds) {
+    DesktopShell shell(QSize(1024, 768));
+    shell.resize(QSize(300, 300));
+    EXPECT_EQ(shell.stage->size(), Pelmora::minimumWindowSize);
+}
+
+// An open screen trades its layout when the window crosses from tablet to phone size and back, and
+// keeps what was typed; so does the menu.
+TEST(DesktopWindow, AnOpenScreenFollowsTheWindowsSizeAndKeepsItsInput) {
+    struct Case {
+        const char* name;
+        std::function<platform::Screen*()> make;
+        std::function<void(platform::Screen*)> type;
+        std::function<QString(platform::Screen*)> shown;
+    };
+    const Case cases[] = {
+        {"registration", [] { return new pelmora::FirstEntryScreen(); },
+         [](platform::Screen* s) {
+             static_cast<pelmora::FirstEntryScreen*>(s)->form()->setUserName(QStringLiteral("Ana Ribas"));
+         },
+         [](platform::Screen* s) {
+             return static_cast<pelmora::FirstEntryScreen*>(s)->skin()->inpName()->text();
+         }},
+        {"kvs", [] { return SectionFactory::create(SectionFactory::Section::KVS); },
+         [](platform::Screen* s) {
+             static_cast<pelmora::KVSScreen*>(s)->questionnaire()->setPatientName(QStringLiteral("Leito 12"));
+         },
+         [](platform::Screen* s) {
+             return static_cast<pelmora::KVSScreen*>(s)->skin()->idPatient()->text();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesktopShell shell(QSize(1024, 768));
+        auto* screen = qobject_cast<pelmora::SkinnedScreen*>(shell.open(c.make()));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_FALSE(screen->hasPhoneSkin());
+        c.type(screen);
+        const QString typed = c.shown(screen);
+        ASSERT_FALSE(typed.isEmpty());
+
+        for (const QSize size : {QSize(700, 600), QSize(1024, 768), Pelmora::minimumWindowSize}) {
+            shell.resize(size);
+            const bool phone = size.width() <= 700 || size.height() <= 700;
+            EXPECT_EQ(screen->hasPhoneSkin(), phone);
+            EXPECT_EQ(shell.skin->mainNavi()->hasPhoneButtons(), phone);
+            EXPECT_EQ(c.shown(screen).toStdString(), typed.toStdString());
+            EXPECT_EQ(firstTooWide(*shell.stage, shell.stage.get()).toStdString(), "");
+        }
+    }
+}
+
+// An emulated device keeps the layout it started with, whatever its window does.
+TEST(DesktopWindow, AnEmulatedDeviceKeepsItsLayout) {
+    DesktopShell shell(QSize(1280, 800));
+    shell.stage->setEmulatedScreen(QSize(1280, 800), 160.0);
+    shell.settle();
+    auto* screen = qobject_cast<pelmora::SkinnedScreen*>(shell.open(new pelmora::OptIn()));
+    ASSERT_FALSE(screen->hasPhoneSkin());
+    shell.resize(QSize(600, 800));
+    EXPECT_TRUE(MobileUtil::isPhone());
+    EXPECT_FALSE(screen->hasPhoneSkin());
+    EXPECT_FALSE(shell.skin->mainNavi()->hasPhoneButtons());
+}
+
+// The window's icon is drawn from the built-in copy of the menu entry's icon, at the sizes the
+// window manager picks from.
+TEST(DesktopWindow, TheIconIsBuiltInAtEverySize) {
+    const QIcon icon = pelmora::AppIcon::make();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int side : {16, 32, 48, 256}) {
+        SCOPED_TRACE(side);
+        EXPECT_TRUE(sizes.contains(QSize(side, side)));
+        const QImage image = icon.pixmap(side, side).toImage();
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(opaque, side * side / 4) << "the icon is drawn nearly empty";
+    }
+}
