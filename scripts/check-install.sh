@@ -29,7 +29,9 @@ for f in bin/pelmora lib/*/pelmora/libplatform_network.so share/pelmora/assets/v
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$app_id.svg share/man/man1/pelmora.1.gz \
     share/doc/pelmora/copyright share/doc/pelmora/changelog.gz; do
-    [ -f "$prefix/$f" ] || fail "missing $f"
+    # shellcheck disable=SC2086 # the module's folder is named by the architecture: a pattern
+    set -- $prefix/$f
+    [ -f "$1" ] || fail "missing $f"
 done
 for size in 48 128 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"

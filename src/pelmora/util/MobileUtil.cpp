@@ -82,7 +82,8 @@ void MobileUtil::attachStage(platform::Stage* stage) {
 void MobileUtil::measureStage() {
     if (!stage_ || !stage_->hasBeenShown())
         return;
-    measure({stage_->screenResolution(), stage_->dpi(), stage_->size(), stage_->fullScreenSize()});
+    measure({stage_->screenResolution(), stage_->dpi(), stage_->size(), stage_->fullScreenSize(),
+             !stage_->isEmulatingScreen()});
 }
 
 void MobileUtil::measure(const Screen& screen) {
@@ -95,6 +96,8 @@ void MobileUtil::measure(const Screen& screen) {
     screenSize_ = QRect(0, 0, static_cast<int>(static_cast<unsigned>(w / dpi)),
                         static_cast<int>(static_cast<unsigned>(h / dpi)));
     formFactor_ = classify(diagonal_, screen.stage);
+    if (screen.desktopWindow && screen.stage.width() < desktopTabletWidth)
+        formFactor_ = PHONE;
     screenResolution_ = QRect(QPoint(0, 0), screen.resolution);
     stageResolution_ = QRect(QPoint(0, 0), screen.stage);
     stageFullScreenResolution_ = QRect(QPoint(0, 0), screen.fullScreen);

@@ -34,7 +34,14 @@ public:
         double dpi = 0.0; // the screen's dots per inch
         QSize stage;      // the drawing area, pixels
         QSize fullScreen; // the drawing area in full-screen mode
+        // A window on a desktop rather than an emulated device's screen.
+        bool desktopWindow = false;
     };
+
+    // A desktop window is laid out as a tablet only from this width on: the narrowest at which the
+    // tablet layouts' columns (the calculator's three steps, the catalogue's list beside its page)
+    // fit. Narrower windows get the phone layouts.
+    static constexpr int desktopTabletWidth = 900;
 
     static MobileUtil& instance();
 

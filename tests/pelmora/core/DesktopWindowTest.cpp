@@ -5,6 +5,7 @@
 #include "pelmora/util/AppIcon.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/MobileUtil.h"
+#include "pelmora/util/StyleNameClient.h"
 #include "pelmora/views/FirstEntry.h"
 #include "pelmora/views/MainButton.h"
 #include "pelmora/views/MainNavi.h"
@@ -13,6 +14,9 @@
 #include "pelmora/views/SectionFactory.h"
 #include "pelmora/views/SkinnedScreen.h"
 #include "pelmora/views/Welcome.h"
+#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/calc/CalcSkin.h"
+#include "pelmora/views/calc/CalcStep1.h"
 #include "pelmora/views/firstEntry/FirstEntryScreen.h"
 #include "pelmora/views/firstEntry/FirstEntrySkin.h"
 #include "pelmora/views/kvs/KVSScreen.h"
@@ -20,16 +24,20 @@
 #include "pelmora/views/skins/BackgroundSkin.h"
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
+#include "platform/StyleName.h"
 #include "platform/TextInput.h"
+#include "platform/Transition.h"
 #include "support/ManualLoopScope.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,6 +48,11 @@ using pelmora::SectionFactory;
 
 namespace {
 
+// Hands the measured style name to the screens, as the application object does.
+struct AppStyle : pelmora::StyleNameClient {
+    void setStyleName(const QString& styleName) override { platform::StyleName::set(styleName); }
+};
+
 // The shell in a desktop window, as the program starts without --device: the real (offscreen)
 // screen is measured and the window can take any size.
 struct DesktopShell {
@@ -49,6 +62,9 @@ struct DesktopShell {
         pelmora::DatabaseHandle::shared().resetForTests();
         pelmora::DatabaseHandle::shared().attach(std::make_shared<pelmora::test::FakeQueryRunner>());
         Pelmora::HAS_FIRST_ENTRY = true;
+        // Slides end at once.
+        platform::Transition::setAnimationsEnabled(false);
+        MobileUtil::initStyleName(&style);
         stage = std::make_unique<platform::Stage>();
         stage->setMinimumSize(Pelmora::minimumWindowSize);
         stage->resize(size);
@@ -63,6 +79,8 @@ struct DesktopShell {
     }
     ~DesktopShell() {
         stage.reset();
+        platform::Transition::setAnimationsEnabled(true);
+        platform::StyleName::set(QString());
         MobileUtil::instance().resetForTests();
         pelmora::DatabaseHandle::shared().resetForTests();
         pelmora::AppPaths::setAppDir({});
@@ -89,6 +107,7 @@ struct DesktopShell {
     }
 
     pelmora::test::ManualLoopScope scope;
+    AppStyle style;
     std::unique_ptr<platform::Stage> stage;
     pelmora::BackgroundSkin* skin = nullptr;
 };
@@ -106,11 +125,15 @@ bool reachable(platform::Stage& stage, QWidget* control) {
 }
 
 // The first widget of `root` that overflows the window sideways: a scroll area that can scroll
-// horizontally, or a visible widget outside any scroll area that reaches past the window's sides.
+// horizontally, or a control or text outside any scroll area that is cut by the window's sides.
+// Pages parked wholly beside the window (the next level of a browser) do not count.
 QString firstTooWide(platform::Stage& stage, QWidget* root) {
     const QList<QWidget*> all = root->findChildren<QWidget*>();
     for (QWidget* w : all) {
         if (!w->isVisibleTo(&stage))
+            continue;
+        const QRect r = stage.rectOnStage(w);
+        if (r.left() >= stage.width() || r.right() < 0)
             continue;
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w);
             area && area->horizontalScrollBar()->maximum() > 0)
@@ -118,8 +141,9 @@ QString firstTooWide(platform::Stage& stage, QWidget* root) {
         bool inScrollArea = false;
         for (QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
             inScrollArea = inScrollArea || qobject_cast<QAbstractScrollArea*>(p);
-        const QRect r = stage.rectOnStage(w);
-        if (!inScrollArea && (r.left() < 0 || r.right() >= stage.width()))
+        const auto* label = qobject_cast<QLabel*>(w);
+        const bool content = w->focusPolicy() != Qt::NoFocus || (label && !label->text().isEmpty());
+        if (content && !inScrollArea && (r.left() < 0 || r.right() >= stage.width()))
             return QStringLiteral("%1 (%2) spans %3 to %4")
                 .arg(w->objectName(), QString::fromUtf8(w->metaObject()->className()))
                 .arg(r.left())
@@ -149,13 +173,14 @@ const ScreenCase screenCases[] = {
 } // namespace
 
 TEST(DesktopWindow, EveryScreenWorksFromTheSmallestWindowToAFullHdScreen) {
-    const QSize sizes[] = {Pelmora::minimumWindowSize, QSize(700, 600), QSize(701, 701), QSize(1024, 768),
-                           QSize(1920, 1080)};
+    const QSize sizes[] = {
+        Pelmora::minimumWindowSize, QSize(700, 600),  QSize(701, 701), QSize(800, 720), QSize(900, 720),
+        QSize(1024, 768),           QSize(1920, 1080)};
     for (const QSize size : sizes) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         DesktopShell shell(size);
         ASSERT_EQ(shell.stage->size(), size);
-        const bool phone = size.width() <= 700 || size.height() <= 700;
+        const bool phone = size.width() < MobileUtil::desktopTabletWidth || size.height() <= 700;
         EXPECT_EQ(MobileUtil::isPhone(), phone);
 
         // The menu: every button in the window.
@@ -199,14 +224,24 @@ TEST(DesktopWindow, AnOpenScreenFollowsTheWindowsSizeAndKeepsItsInput) {
     const Case cases[] = {
         {"registration", [] { return new pelmora::FirstEntryScreen(); },
          [](platform::Screen* s) {
-             static_cast<pelmora::FirstEntryScreen*>(s)->form()->setUserName(QStringLiteral("Ana Ribas"));
+             QTest::keyClicks(static_cast<pelmora::FirstEntryScreen*>(s)->skin()->inpName(),
+                              QStringLiteral("Ana Ribas"));
          },
          [](platform::Screen* s) {
              return static_cast<pelmora::FirstEntryScreen*>(s)->skin()->inpName()->text();
          }},
+        {"calculator", [] { return SectionFactory::create(SectionFactory::Section::Calc); },
+         [](platform::Screen* s) {
+             QTest::keyClicks(static_cast<pelmora::CalcScreen*>(s)->skin()->calcStep1()->inpName(),
+                              QStringLiteral("Quarto 3"));
+         },
+         [](platform::Screen* s) {
+             return static_cast<pelmora::CalcScreen*>(s)->skin()->calcStep1()->inpName()->text();
+         }},
         {"kvs", [] { return SectionFactory::create(SectionFactory::Section::KVS); },
          [](platform::Screen* s) {
-             static_cast<pelmora::KVSScreen*>(s)->questionnaire()->setPatientName(QStringLiteral("Leito 12"));
+             QTest::keyClicks(static_cast<pelmora::KVSScreen*>(s)->skin()->idPatient(),
+                              QStringLiteral("Leito 12"));
          },
          [](platform::Screen* s) {
              return static_cast<pelmora::KVSScreen*>(s)->skin()->idPatient()->text();
@@ -224,7 +259,7 @@ TEST(DesktopWindow, AnOpenScreenFollowsTheWindowsSizeAndKeepsItsInput) {
 
         for (const QSize size : {QSize(700, 600), QSize(1024, 768), Pelmora::minimumWindowSize}) {
             shell.resize(size);
-            const bool phone = size.width() <= 700 || size.height() <= 700;
+            const bool phone = size.width() < MobileUtil::desktopTabletWidth || size.height() <= 700;
             EXPECT_EQ(screen->hasPhoneSkin(), phone);
             EXPECT_EQ(shell.skin->mainNavi()->hasPhoneButtons(), phone);
             EXPECT_EQ(c.shown(screen).toStdString(), typed.toStdString());

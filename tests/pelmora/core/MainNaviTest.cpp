@@ -1,7 +1,7 @@
+#include "support/ShellFixture.h"
 #include "pelmora/views/MainButton.h"
 #include "platform/ActionBar.h"
 #include "platform/Screen.h"
-#include "support/ShellFixture.h"
 
 #include <QApplication>
 #include <QTest>

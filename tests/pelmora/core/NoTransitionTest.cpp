@@ -1,9 +1,9 @@
 #include "pelmora/control/NoTransition.h"
 
+#include "support/ManualLoopScope.h"
 #include "platform/ActionBar.h"
 #include "platform/Screen.h"
 #include "platform/ScreenNavigator.h"
-#include "support/ManualLoopScope.h"
 
 #include <QGraphicsOpacityEffect>
 #include <gtest/gtest.h>

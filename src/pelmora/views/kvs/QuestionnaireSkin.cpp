@@ -427,8 +427,13 @@ void QuestionnaireSkin::addQuizGroup(Questionnaire* q) {
 }
 
 void QuestionnaireSkin::showPatient(Questionnaire* q) {
-    const std::pair<platform::TextInput*, QString> texts[] = {
-        {bdDay_, q->birthDateStr()}, {bdMonth_, q->birthMonthStr()}, {bdYear_, q->birthYearStr()}};
+    // The whole patient, so that a layout bound to a questionnaire under way shows what was given.
+    if (sexGroup_->selectedValue().toString() != q->patientSex())
+        sexGroup_->setSelectedValue(q->patientSex());
+    const std::pair<platform::TextInput*, QString> texts[] = {{idPatient_, q->patientName()},
+                                                              {bdDay_, q->birthDateStr()},
+                                                              {bdMonth_, q->birthMonthStr()},
+                                                              {bdYear_, q->birthYearStr()}};
     for (const auto& [field, text] : texts)
         if (field->text() != text)
             field->setText(text);
