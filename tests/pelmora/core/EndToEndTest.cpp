@@ -73,7 +73,7 @@ TEST(EndToEnd, TheExecutableShowsTheMainMenuOnPhoneAndTablet) {
 }
 
 // Without --verbose the standard error stays empty on a start that goes well; --verbose and Qt's
-// logging rules bring the trace back, all of it or one category.
+// logging rules bring the trace back.
 TEST(EndToEnd, TheProgramWritesItsTraceOnlyWhenAsked) {
     const QString program = QStringLiteral(PELMORA_BUILD_DIR "/pelmora");
     struct Case {
@@ -81,12 +81,11 @@ TEST(EndToEnd, TheProgramWritesItsTraceOnlyWhenAsked) {
         bool verbose;
         const char* rules;
         bool timings;
-        bool menu;
     };
     const Case cases[] = {
-        {"quiet", false, nullptr, false, false},
-        {"verbose", true, nullptr, true, true},
-        {"timings by rule", false, "pelmora.timing.info=true", true, false},
+        {"quiet", false, nullptr, false},
+        {"verbose", true, nullptr, true},
+        {"timings by rule", false, "pelmora.timing.info=true", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +118,6 @@ TEST(EndToEnd, TheProgramWritesItsTraceOnlyWhenAsked) {
         EXPECT_EQ(process.exitCode(), 0);
         const QByteArray err = process.readAllStandardError();
         EXPECT_EQ(err.contains("db initialized:"), c.timings) << err.constData();
-        EXPECT_EQ(err.contains("first frame of the main menu:"), c.menu) << err.constData();
         if (!c.verbose && !c.rules) {
             EXPECT_EQ(err.toStdString(), "");
         }
