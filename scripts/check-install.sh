@@ -47,10 +47,12 @@ grep -q "<project_license>Apache-2.0</project_license>" "$prefix/share/metainfo/
 man_warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
     "$prefix/share/man/man1/pelmora.1.gz" 2>&1 >/dev/null)"
 [ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
-python3 -c 'import sys; from debian import copyright; copyright.Copyright(open(sys.argv[1], encoding="utf-8"), strict=True)' \
+# Debian's own interpreter, which python3-debian is installed for.
+/usr/bin/python3 -c 'import sys; from debian import copyright; copyright.Copyright(open(sys.argv[1], encoding="utf-8"), strict=True)' \
     "$prefix/share/doc/pelmora/copyright" || fail "the copyright file is not valid DEP-5"
 version="$(sed -n 's/^project(Pelmora VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
-[ "$(dpkg-parsechangelog -l <(gzip -dc "$prefix/share/doc/pelmora/changelog.gz") -S Version)" = "$version" ] ||
+gzip -dc "$prefix/share/doc/pelmora/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
     fail "the changelog's newest entry is not version $version"
 
 # The command line needs no display: help and version print and succeed, a wrong option fails with
