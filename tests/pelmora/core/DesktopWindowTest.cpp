@@ -17,6 +17,7 @@
 #include "pelmora/views/calc/CalcScreen.h"
 #include "pelmora/views/calc/CalcSkin.h"
 #include "pelmora/views/calc/CalcStep1.h"
+#include "pelmora/views/components/ReadableWidth.h"
 #include "pelmora/views/firstEntry/FirstEntryScreen.h"
 #include "pelmora/views/firstEntry/FirstEntrySkin.h"
 #include "pelmora/views/kvs/KVSScreen.h"
@@ -31,6 +32,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -156,15 +158,17 @@ struct ScreenCase {
     const char* name;
     std::function<platform::Screen*()> make;
     const char* mainControl;
+    // A form or a text that must keep to a readable width however wide the window is.
+    const char* readable = nullptr;
 };
 
 const ScreenCase screenCases[] = {
-    {"welcome", [] { return new pelmora::Welcome(); }, "btnEnter"},
-    {"terms", [] { return new pelmora::OptIn(); }, "btnAccept"},
-    {"registration", [] { return new pelmora::FirstEntryScreen(); }, "btnSend"},
+    {"welcome", [] { return new pelmora::Welcome(); }, "btnEnter", "textBox"},
+    {"terms", [] { return new pelmora::OptIn(); }, "btnAccept", "textPanel"},
+    {"registration", [] { return new pelmora::FirstEntryScreen(); }, "btnSend", "inpName"},
     {"calculator", [] { return SectionFactory::create(SectionFactory::Section::Calc); }, "btnResults"},
-    {"kvs", [] { return SectionFactory::create(SectionFactory::Section::KVS); }, "btnStart"},
-    {"eat", [] { return SectionFactory::create(SectionFactory::Section::EAT); }, "btnStart"},
+    {"kvs", [] { return SectionFactory::create(SectionFactory::Section::KVS); }, "btnStart", "formGroup"},
+    {"eat", [] { return SectionFactory::create(SectionFactory::Section::EAT); }, "btnStart", "formGroup"},
     {"products", [] { return SectionFactory::create(SectionFactory::Section::Products); }, "listProducts"},
     {"recipes", [] { return SectionFactory::create(SectionFactory::Section::Recipes); }, "listRecipes"},
     {"information", [] { return SectionFactory::create(SectionFactory::Section::Info); }, nullptr},
@@ -202,6 +206,19 @@ TEST(DesktopWindow, EveryScreenWorksFromTheSmallestWindowToAFullHdScreen) {
                     << c.mainControl;
             }
             EXPECT_EQ(firstTooWide(*shell.stage, shell.stage.get()).toStdString(), "");
+            if (c.readable) {
+                const QWidget* readable = screen->findChild<QWidget*>(QString::fromUtf8(c.readable));
+                ASSERT_NE(readable, nullptr) << c.readable;
+                EXPECT_LE(readable->width(), pelmora::ReadableWidth::formWidth) << c.readable;
+            }
+            // PELMORA_SCREENSHOT_DIR=DIR keeps a picture of each screen at each size.
+            if (const QByteArray dir = qgetenv("PELMORA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+                shell.stage->grab().save(QDir(QString::fromLocal8Bit(dir))
+                                             .filePath(QStringLiteral("window-%1x%2-%3.png")
+                                                           .arg(size.width())
+                                                           .arg(size.height())
+                                                           .arg(QString::fromUtf8(c.name))));
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/ImageLabel.h"
 #include "pelmora/views/components/PageScroller.h"
+#include "pelmora/views/components/ReadableWidth.h"
 #include "pelmora/views/components/ResultExport.h"
 #include "pelmora/views/components/ResultHandOff.h"
 #include "pelmora/views/kvs/EvaluationListItemRenderer.h"
@@ -259,6 +260,7 @@ void QuestionnaireSkin::placeTablet() {
         grid->setColumnStretch(c, 1);
 
     content->setContentsMargins(24, 20, 24, 32);
+    ReadableWidth::keep(content, scrollContainer_->viewport(), ReadableWidth::formWidth, 24);
     content->setSpacing(16);
     content->addWidget(form_);
     auto* start = new QHBoxLayout;
@@ -272,6 +274,7 @@ void QuestionnaireSkin::placeTablet() {
     auto* container = new QWidget(this);
     auto* row = new QHBoxLayout(container);
     row->setContentsMargins(24, 20, 24, 24);
+    ReadableWidth::keep(row, container, ReadableWidth::formWidth, 24);
     row->setSpacing(24);
     auto* right = new QVBoxLayout;
     right->addStretch(1);
