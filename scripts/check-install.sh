@@ -81,6 +81,24 @@ shot "$build/pelmora" "$work/storage-built" "$work/built.png"
 mv "$build/assets" "$build/assets.aside"
 shot "$work/moved/bin/pelmora" "$work/storage-installed" "$work/installed.png"
 mv "$build/assets.aside" "$build/assets"
+# The moved program started as from the menu (no --device), under LANG=C: its window carries the
+# icon, it finds Qt's Portuguese texts, and it writes nothing to the standard error but Qt's own
+# remarks on the virtual display.
+cat >"$work/window.sh" <<'WINDOW'
+"$1" --storage "$2" --quit-after 8000 2>"$3" &
+for _ in $(seq 100); do
+    id="$(xwininfo -root -tree | awk '/"Pelmora": \("pelmora"/ {print $1; exit}')"
+    if [ -n "$id" ] && xprop -id "$id" _NET_WM_ICON | grep -q "Icon ("; then break; fi
+    sleep 0.1
+done
+xprop -id "$id" _NET_WM_ICON | head -c 300
+wait
+WINDOW
+icon="$(LANG=C LC_ALL=C xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/window.sh" \
+    "$work/moved/bin/pelmora" "$work/storage-window" "$work/window.err")"
+grep -q "_NET_WM_ICON(CARDINAL) =[[:space:]]*Icon (" <<<"$icon" || fail "the window has no icon: $icon"
+unexpected="$(grep -v -e '^QStandardPaths: ' "$work/window.err" || true)"
+[ -z "$unexpected" ] || fail "the program wrote to the standard error: $unexpected"
 # With the build's assets aside, only its own copy could have given the working copy.
 [ -s "$work/storage-installed/vrk.sqlite" ] || fail "the installed program found no content database"
 "$build/tools/screencompare/pelmora_screencompare" "$work/installed.png" "$work/built.png" ||
@@ -122,6 +140,6 @@ scripts="$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'postinst|postrm|pr
 [ -z "$scripts" ] || fail "$deb has maintainer scripts: $scripts"
 
 # lintian: no error and no warning; the information tags that remain are listed in the README.
-lintian --fail-on error,warning --display-info --no-tag-display-limit "$deb" ||
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" ||
     fail "lintian found errors or warnings in $deb"
 echo "check-install: installed program, menu entry, metadata, documents, command line and $(basename "$deb") are fine"

@@ -9,7 +9,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file
-    lintian man-db python3-debian qt6-translations-l10n
+    lintian man-db python3-debian qt6-translations-l10n x11-utils
     poppler-utils
 )
 
