@@ -105,10 +105,11 @@ unexpected="$(grep -v -e '^QStandardPaths: ' "$work/window.err" || true)"
     fail "the installed program's first-run screen differs from the build's"
 
 # The Debian package, built twice from this tree in two folders of different names.
+# The second lies deeper, so that a path climbing out of the build folder would differ too.
 "$root/scripts/build-package.sh" "$work/one/build-deb" >/dev/null
-"$root/scripts/build-package.sh" "$work/another-folder/b" >/dev/null
-for tree in one/build-deb another-folder/b; do
-    DESTDIR="$work/tree-$(dirname "$tree")" cmake --install "$work/$tree" --prefix /usr >/dev/null
+"$root/scripts/build-package.sh" "$work/another-folder/at/depth" >/dev/null
+for tree in one/build-deb another-folder/at/depth; do
+    DESTDIR="$work/tree-${tree%%/*}" cmake --install "$work/$tree" --prefix /usr >/dev/null
 done
 diff -r "$work/tree-one" "$work/tree-another-folder" >/dev/null ||
     fail "two build folders gave different installed files: $(diff -rq "$work/tree-one" "$work/tree-another-folder" | head -5)"
