@@ -38,7 +38,9 @@ void SkinnedScreen::setSkinWidget(QWidget* skin) {
         fill->setSizeConstraint(QLayout::SetNoConstraint);
     }
     fill->addWidget(skin);
-    skin->show();
+    // A layout traded on a screen in view shows at once, not at the next turn of the event loop.
+    if (isVisible())
+        skin->show();
 }
 
 void SkinnedScreen::dropSkinWidget() {
