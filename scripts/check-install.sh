@@ -18,6 +18,9 @@ restore_assets() {
 trap restore_assets EXIT
 fail() { echo "check-install: $*" >&2; exit 1; }
 
+# lintian, man-db, python3-debian, Qt's translations and the X tools this check needs.
+bash "$root/scripts/setup.sh"
+
 DESTDIR="$work/dest" cmake --install "$build" --prefix /usr >/dev/null
 prefix="$work/dest/usr"
 
