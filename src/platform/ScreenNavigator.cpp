@@ -211,7 +211,8 @@ void ScreenNavigator::change(Kind kind, Screen* incoming, Transition* transition
         if (s != to && s != from)
             s->hide();
     }
-    if (!effect || (!from && !to)) {
+    // A first screen has nothing to slide from: it shows at once, in its place.
+    if (!effect || !from) {
         if (to) {
             to->setGeometry(area_->rect());
             to->show();

@@ -1,11 +1,11 @@
 #include "platform/ScreenNavigator.h"
 
 #include "platform/ActionBar.h"
-#include "support/ManualLoopScope.h"
 #include "platform/NoTransitionEffect.h"
 #include "platform/QtPrinters.h"
 #include "platform/Screen.h"
 #include "platform/SlideTransition.h"
+#include "support/ManualLoopScope.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -250,19 +250,43 @@ TEST_F(ScreenNavigatorTest, ASlideStartedWhileTheLastOneEndsIsFinishedBeforeTheN
             nav.pushScreen(make("x"), &slide);
         }
     });
+    nav.pushScreen(make("base"), &instant); // a first screen shows at once: a slides over it
     nav.pushScreen(make("a"), &slide);
     Screen* b = make("b");
     nav.pushScreen(b, &slide);
-    ASSERT_EQ(nav.length(), 3);
-    EXPECT_EQ(nav.screenAt(1)->objectName(), QStringLiteral("x"));
+    ASSERT_EQ(nav.length(), 4);
+    EXPECT_EQ(nav.screenAt(2)->objectName(), QStringLiteral("x"));
     EXPECT_TRUE(nav.isTransitioning());
     EXPECT_FALSE(b->isActive());
-    EXPECT_EQ(log, (QStringList{QStringLiteral("+a"), QStringLiteral("-a"), QStringLiteral("+x"),
-                                QStringLiteral("-x")}));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("+base"), QStringLiteral("-base"), QStringLiteral("+a"),
+                                QStringLiteral("-a"), QStringLiteral("+x"), QStringLiteral("-x")}));
     scope.loop.advance(1000);
     scope.loop.stepFrame();
     EXPECT_FALSE(nav.isTransitioning());
     EXPECT_TRUE(b->isActive());
     EXPECT_EQ(log.last(), QStringLiteral("+b"));
     EXPECT_EQ(scope.loop.tickSubscribers(), 0u);
+}
+
+// A screen pushed into an empty navigator has nothing to slide from: it is in place and active at
+// once, and no frame after the push moves it; the next push slides as asked.
+TEST_F(ScreenNavigatorTest, AFirstScreenShowsAtOnceAndTheNextOneSlides) {
+    platform::test::ManualLoopScope scope;
+    SlideTransition slide;
+    Screen* a = make("a");
+    nav.pushScreen(a, &slide);
+    EXPECT_FALSE(nav.isTransitioning());
+    EXPECT_EQ(a->geometry(), nav.screenArea()->rect());
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->isActive());
+    EXPECT_EQ(scope.loop.tickSubscribers(), 0u);
+
+    Screen* b = make("b");
+    nav.pushScreen(b, &slide);
+    EXPECT_TRUE(nav.isTransitioning());
+    EXPECT_FALSE(b->isActive());
+    scope.loop.advance(1000);
+    scope.loop.stepFrame();
+    EXPECT_TRUE(b->isActive());
+    EXPECT_EQ(log, (QStringList{QStringLiteral("+a"), QStringLiteral("-a"), QStringLiteral("+b")}));
 }
