@@ -92,8 +92,9 @@ QPixmap Images::down(const QString& section, bool phone) {
     return get(section + QStringLiteral("DownImage") + (phone ? QStringLiteral("Phone") : QString()));
 }
 
-QPixmap Images::naviBackground(bool phone) {
-    return get(phone ? QStringLiteral("NaviPhoneBackground") : QStringLiteral("NaviBackground"));
+QPicture Images::naviBackground(bool phone) {
+    return PictureRenderer::record(
+        sourcePath(phone ? QStringLiteral("NaviPhoneBackground") : QStringLiteral("NaviBackground")));
 }
 
 int Images::drawnCount() {
