@@ -93,8 +93,15 @@ QPixmap Images::down(const QString& section, bool phone) {
 }
 
 QPicture Images::naviBackground(bool phone) {
-    return PictureRenderer::record(
-        sourcePath(phone ? QStringLiteral("NaviPhoneBackground") : QStringLiteral("NaviBackground")));
+    const QString name = phone ? QStringLiteral("NaviPhoneBackground") : QStringLiteral("NaviBackground");
+    // The build's recording when there is one, else the source recorded now: the same shapes.
+    QPicture drawing;
+    if (!drawing.load(AppPaths::appFile(QStringLiteral("assets/ui/raster/") + name + QStringLiteral(".pic"))))
+        return PictureRenderer::record(sourcePath(name));
+    // A loaded recording bounds what it draws, antialiased edges included; it is placed as the
+    // picture's own frame.
+    drawing.setBoundingRect(QRect(QPoint(0, 0), naturalSize(name)));
+    return drawing;
 }
 
 int Images::drawnCount() {

@@ -27,8 +27,8 @@ public:
     // "Calc", "Info").
     static QPixmap up(const QString& section, bool phone);
     static QPixmap down(const QString& section, bool phone);
-    // The menu panel's translucent ground, played from its shapes: at the panel's size a picture of
-    // it would hold a megabyte and more of pixels that are only ever drawn once.
+    // The menu panel's translucent ground, played from its shapes (recorded by the build): at the
+    // panel's size a picture of it would hold a megabyte and more of pixels drawn only once.
     static QPicture naviBackground(bool phone);
 
     // How many pictures have been made so far (each name and size once).
