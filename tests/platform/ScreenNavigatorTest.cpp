@@ -250,16 +250,15 @@ TEST_F(ScreenNavigatorTest, ASlideStartedWhileTheLastOneEndsIsFinishedBeforeTheN
             nav.pushScreen(make("x"), &slide);
         }
     });
-    nav.pushScreen(make("base"), &instant); // a first screen shows at once: a slides over it
     nav.pushScreen(make("a"), &slide);
     Screen* b = make("b");
     nav.pushScreen(b, &slide);
-    ASSERT_EQ(nav.length(), 4);
-    EXPECT_EQ(nav.screenAt(2)->objectName(), QStringLiteral("x"));
+    ASSERT_EQ(nav.length(), 3);
+    EXPECT_EQ(nav.screenAt(1)->objectName(), QStringLiteral("x"));
     EXPECT_TRUE(nav.isTransitioning());
     EXPECT_FALSE(b->isActive());
-    EXPECT_EQ(log, (QStringList{QStringLiteral("+base"), QStringLiteral("-base"), QStringLiteral("+a"),
-                                QStringLiteral("-a"), QStringLiteral("+x"), QStringLiteral("-x")}));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("+a"), QStringLiteral("-a"), QStringLiteral("+x"),
+                                QStringLiteral("-x")}));
     scope.loop.advance(1000);
     scope.loop.stepFrame();
     EXPECT_FALSE(nav.isTransitioning());
@@ -268,13 +267,13 @@ TEST_F(ScreenNavigatorTest, ASlideStartedWhileTheLastOneEndsIsFinishedBeforeTheN
     EXPECT_EQ(scope.loop.tickSubscribers(), 0u);
 }
 
-// A screen pushed into an empty navigator has nothing to slide from: it is in place and active at
-// once, and no frame after the push moves it; the next push slides as asked.
+// A screen pushed into an empty navigator without a transition of its own has nothing to slide
+// from: it is in place and active at once, and no frame after the push moves it. The next push
+// slides as the navigator's default, and a first screen given a transition still runs it.
 TEST_F(ScreenNavigatorTest, AFirstScreenShowsAtOnceAndTheNextOneSlides) {
     platform::test::ManualLoopScope scope;
-    SlideTransition slide;
     Screen* a = make("a");
-    nav.pushScreen(a, &slide);
+    nav.pushScreen(a);
     EXPECT_FALSE(nav.isTransitioning());
     EXPECT_EQ(a->geometry(), nav.screenArea()->rect());
     EXPECT_TRUE(a->isVisible());
@@ -282,11 +281,19 @@ TEST_F(ScreenNavigatorTest, AFirstScreenShowsAtOnceAndTheNextOneSlides) {
     EXPECT_EQ(scope.loop.tickSubscribers(), 0u);
 
     Screen* b = make("b");
-    nav.pushScreen(b, &slide);
+    nav.pushScreen(b);
     EXPECT_TRUE(nav.isTransitioning());
     EXPECT_FALSE(b->isActive());
     scope.loop.advance(1000);
     scope.loop.stepFrame();
     EXPECT_TRUE(b->isActive());
     EXPECT_EQ(log, (QStringList{QStringLiteral("+a"), QStringLiteral("-a"), QStringLiteral("+b")}));
+
+    SlideTransition slide;
+    nav.popAll(&instant);
+    nav.pushScreen(make("c"), &slide);
+    EXPECT_TRUE(nav.isTransitioning()) << "a transition asked for is run";
+    scope.loop.advance(1000);
+    scope.loop.stepFrame();
+    EXPECT_FALSE(nav.isTransitioning());
 }
