@@ -10,6 +10,7 @@ packages=(
     xvfb xauth fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file
     poppler-utils
+    openbox dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-pyatspi
 )
 
 missing=()

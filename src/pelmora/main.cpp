@@ -6,6 +6,7 @@
 #include "pelmora/util/InstanceLock.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/util/TraceRouting.h"
+#include "pelmora/views/FirstEntry.h"
 #include "pelmora/views/OptIn.h"
 #include "pelmora/views/firstEntry/FirstEntryScreen.h"
 #include "pelmora/views/popups/Alert.h"
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 
 namespace {
@@ -71,9 +73,13 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Once started, press the button of that objectName (btnInfo ...), or go on to a "
                        "first-run screen (OptIn, FirstEntry)."),
         QStringLiteral("NAME"));
+    const QCommandLineOption registrationOption(
+        QStringLiteral("registration-address"),
+        QStringLiteral("Send the registration to this address on this machine (http://127.0.0.1:PORT)."),
+        QStringLiteral("URL"));
     for (const auto* option :
          {&screenshotOption, &quitAfterOption, &quitAfterShotOption, &deviceOption, &storageOption,
-          &appDirOption, &firstFrameOption, &closeAfterOption, &openOption})
+          &appDirOption, &firstFrameOption, &closeAfterOption, &openOption, &registrationOption})
         parser.addOption(*option);
     parser.process(app);
 
@@ -85,6 +91,18 @@ int main(int argc, char* argv[]) {
                          qPrintable(parser.value(deviceOption)));
             return 2;
         }
+    }
+    if (parser.isSet(registrationOption)) {
+        // Only a server on this machine: the registration carries the user's personal data.
+        const QUrl address(parser.value(registrationOption), QUrl::StrictMode);
+        const QString host = address.host();
+        if (address.scheme() != QLatin1String("http") || !address.path().isEmpty() ||
+            (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost") &&
+             host != QLatin1String("::1"))) {
+            std::fprintf(stderr, "The registration address must be http://127.0.0.1:PORT on this machine\n");
+            return 2;
+        }
+        pelmora::FirstEntry::setBaseAddressOverride(address.toString());
     }
     if (parser.isSet(storageOption))
         pelmora::AppPaths::setStorageDir(QDir(parser.value(storageOption)).absolutePath());
