@@ -368,8 +368,8 @@ def road_calculator(road):
 
 
 def road_alerts(road):
-    """Long alerts wrap inside their window: a refusal of the registration form, then the
-    calculator's guidance for an IMC over 30."""
+    """Long alerts wrap inside their window: a refusal of the registration form, the calculator's
+    guidance for an IMC over 30 and its Harris-Benedict refusal, after which the menu is opened."""
     road.start(registered=False, extra_args=["--open", "FirstEntry"])
     road.type_into("Nome", "Ana Teixeira")
     road.pick("Estado", "MG")
@@ -390,6 +390,14 @@ def road_alerts(road):
     road.dismiss_alert("Para cálculo da NET para o paciente com IMC > 30, usando peso atual, a recomendação "
                        "ASPEN é utilizar 11-14 kcal/kg. Para o paciente com IMC > 30, usando peso ideal, a "
                        "recomendação ASPEN é utilizar 22-25 kcal/kg.")
+    # Harris-Benedict refuses the current weight of such a patient; the menu is then opened at
+    # once, while the reader reads the calculator going away.
+    road.key_on(road.node("Harris Benedict"), "space")
+    road.press("Calcular NET por Harris Benedict")
+    road.dismiss_alert("Para cálculo da NET para o paciente com IMC < 18,5 ou  IMC > 30, recomenda-se "
+                       "utilizar o peso ideal.")
+    road.press("Menu principal")
+    road.node("Questionário KVS", "push button")
 
 
 def road_actions_only(road):
