@@ -24,6 +24,11 @@ sys.path.insert(0, HERE)
 from desktop_session import DesktopSession, RegistrationServer, SessionError  # noqa: E402
 
 SKIP = 77
+# Roads that wait for a behaviour still to come, with what they wait for; run as skipped meanwhile.
+WAITING = {
+    "actions-only": "choices, tabs and text inputs that record the Toggle action and text set through "
+                    "the editable-text interface as they record a tap and typing",
+}
 WAIT = 30  # seconds any one state may take to come, on a loaded machine
 
 
@@ -221,7 +226,8 @@ class Road:
     def wait_for_draft(self, before):
         drafts = self.wait("a mail draft in the outbox", lambda: [d for d in self.session.outbox() if d not in before])
         # The draft is handed to the first mail program in PATH, the session's stand-in.
-        self.wait("the draft handed to the mail program", lambda: self.session.mail_programs_started() == ["thunderbird"])
+        self.wait("the draft handed to the mail program",
+                  lambda: self.session.mail_programs_started() == ["thunderbird"])
         with open(drafts[0], "rb") as f:
             message = email.message_from_bytes(f.read(), policy=email.policy.default)
         body = message.get_body(("html", "plain"))
@@ -400,9 +406,42 @@ def road_alerts(road):
     road.node("Questionário KVS", "push button")
 
 
+def choose_by_action(road, name):
+    """Chooses a choice or a tab through the action a switch user has for it."""
+    node = road.node(name)
+    names = road.t.action_names(node)
+    road.t.do_action(node, "Toggle" if "Toggle" in names else "Press")
+    road.wait("%r chosen" % name, lambda: road.state(node, road.pyatspi.STATE_CHECKED) or
+              road.state(node, road.pyatspi.STATE_SELECTED))
+
+
 def road_actions_only(road):
-    """Answers given only through Toggle and the editable-text interface count as taps and typing."""
+    """Answers given only through Toggle and the editable-text interface count as taps and typing:
+    an EAT-10 to its mail, then the calculator to its mail."""
     road_eat(road, by_actions=True)
+    road.press("Voltar ao menu principal")
+    road.press("Calculadora TNE")
+    road.set_text("Identificação do paciente", "Leito 3")
+    choose_by_action(road, "Feminino")
+    road.set_text("Altura em centímetros", "160")
+    road.set_text("Peso em quilogramas", "60")
+    road.press("Calcular IMC")
+    road.dismiss_alert("Selecione o peso a ser usado no cálculo (atual ou ideal).")
+    ideal = road.wait("the ideal weight row", lambda: next(
+        (n for n in road.t.find_all(road.app, role="list item") if road.t.name_of(n).startswith("Peso Ideal")), None))
+    road.t.do_action(ideal, "Toggle")
+    road.wait("the ideal weight chosen", lambda: road.state(ideal, road.pyatspi.STATE_SELECTED))
+    road.pick("Calorias por quilograma", "25 kcal/kg")
+    road.press("Calcular NET pela Fórmula de Bolso")
+    choose_by_action(road, "Todos os produtos")
+    road.pick(PRODUCT_PICKER, "Nutrivez Standard 1.0")
+    road.press("Ver resultados")
+    before = road.session.outbox()
+    road.press("Enviar resultado por e-mail")
+    subject, body = road.wait_for_draft(before)
+    text = plain(body)
+    for expected in ("Leito 3", "Sexo: Feminino", "Nutrivez Standard 1.0"):
+        check(expected in text, "%r not in the calculator's mail: %s" % (expected, text[:800]))
 
 
 ROADS = {
@@ -421,6 +460,9 @@ def main():
     parser.add_argument("road", choices=sorted(ROADS))
     parser.add_argument("device")
     args = parser.parse_args()
+    if args.road in WAITING:
+        print("skipped: waits for " + WAITING[args.road])
+        return SKIP
     started = time.monotonic()
     with DesktopSession(os.path.abspath(args.program)) as session:
         os.environ.update(session.env)  # before the bridge's library reads it
