@@ -5,7 +5,6 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -28,17 +27,14 @@ def application(pid, timeout=30):
     raise SessionError("the program never showed up on the accessibility bus")
 
 
-def states(node):
-    return node.getState()
-
-
 def is_showing(node):
     s = node.getState()
     return s.contains(pyatspi.STATE_SHOWING) and s.contains(pyatspi.STATE_VISIBLE)
 
 
 def walk(node, showing_only=True, depth=0, limit=60):
-    """Every node under `node` (itself included), depth first; hidden branches left out."""
+    """Every node under `node` (itself included), depth first; with `showing_only`, branches that
+    are not on screen are left out. A node that goes away while it is read ends its branch."""
     if node is None or depth > limit:
         return
     try:

@@ -20,6 +20,7 @@ import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # nothing written into the source tree
 
 from desktop_session import DesktopSession, RegistrationServer, SessionError  # noqa: E402
 
@@ -59,7 +60,7 @@ class Road:
     def start(self, registered=True, extra_args=()):
         process = self.session.start_program(self.device, registered, extra_args)
         self.app = self.t.application(process.pid, WAIT)
-        env = dict(self.session.env, PYTHONPATH=HERE)
+        env = dict(self.session.env, PYTHONPATH=HERE, PYTHONDONTWRITEBYTECODE="1")
         self.reader = subprocess.Popen([sys.executable, os.path.join(HERE, "tree_reader.py"), str(process.pid)],
                                        env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         check(self.reader.stdout.readline().strip() == "reading", "the tree reader did not start")
