@@ -460,6 +460,8 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("road", choices=sorted(ROADS))
     parser.add_argument("device")
+    parser.add_argument("--repeat", type=int, default=1,
+                        help="drive the road this many times, each with a new program, on one desktop")
     args = parser.parse_args()
     if args.road in WAITING:
         print("skipped: waits for " + WAITING[args.road])
@@ -469,12 +471,15 @@ def main():
         os.environ.update(session.env)  # before the bridge's library reads it
         road = Road(session, args.device)
         try:
-            ROADS[args.road](road)
-            road.check_alive("at the end of the road")
-            rounds = road.stop_reader()
-            check(rounds > 0, "the tree was never read whole")
-            print("%s on %s: passed, %d reading rounds, %.1f s" % (args.road, args.device, rounds,
-                                                                 time.monotonic() - started))
+            rounds = 0
+            for _ in range(args.repeat):
+                ROADS[args.road](road)
+                road.check_alive("at the end of the road")
+                read = road.stop_reader()
+                check(read > 0, "the tree was never read whole")
+                rounds += read
+            print("%s on %s: passed %d time(s), %d reading rounds, %.1f s" %
+                  (args.road, args.device, args.repeat, rounds, time.monotonic() - started))
             return 0
         except (Failure, SessionError):
             traceback.print_exc()

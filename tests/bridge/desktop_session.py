@@ -178,6 +178,11 @@ class DesktopSession:
     # -- the program --------------------------------------------------------------------------
 
     def start_program(self, device, registered=True, extra_args=()):
+        # Each program of the session starts on a storage folder of its own, as on a first run.
+        self.stop_program()
+        shutil.rmtree(os.path.join(self.root, "storage"), ignore_errors=True)
+        for mark in os.listdir(self.mail_marks):
+            os.remove(os.path.join(self.mail_marks, mark))
         self.storage = self._folder("storage")
         if registered:
             open(os.path.join(self.storage, "firstEntry"), "w").close()
