@@ -76,10 +76,12 @@ class Road:
         """Ends the reading and returns how many whole rounds of the tree it read."""
         if not self.reader:
             return 0
-        self.reader.stdin.close()
-        out = self.reader.stdout.read()
-        self.reader.wait(WAIT)
-        self.reader = None
+        reader, self.reader = self.reader, None
+        try:
+            out, _ = reader.communicate(timeout=WAIT)  # its input closes: it ends after this round
+        except subprocess.TimeoutExpired:
+            reader.kill()
+            out, _ = reader.communicate()
         for line in out.splitlines():
             if line.startswith("rounds "):
                 return int(line.split()[1])
@@ -476,6 +478,7 @@ def main():
                 ROADS[args.road](road)
                 road.check_alive("at the end of the road")
                 read = road.stop_reader()
+                road.check_alive("after the last reading of the tree")
                 check(read > 0, "the tree was never read whole")
                 rounds += read
             print("%s on %s: passed %d time(s), %d reading rounds, %.1f s" %
