@@ -96,7 +96,8 @@ int main(int argc, char* argv[]) {
         // Only a server on this machine: the registration carries the user's personal data.
         const QUrl address(parser.value(registrationOption), QUrl::StrictMode);
         const QString host = address.host();
-        if (address.scheme() != QLatin1String("http") || !address.path().isEmpty() ||
+        if (address.scheme() != QLatin1String("http") ||
+            (!address.path().isEmpty() && address.path() != QLatin1String("/")) ||
             (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost") &&
              host != QLatin1String("::1"))) {
             std::fprintf(stderr, "The registration address must be http://127.0.0.1:PORT on this machine\n");
