@@ -65,9 +65,6 @@ class Road:
                                        env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         check(self.reader.stdout.readline().strip() == "reading", "the tree reader did not start")
 
-    def alive(self):
-        return self.session.app.poll() is None
-
     def check_alive(self, where):
         code = self.session.app.poll()
         check(code is None, "the program ended (exit %s) %s\n%s" % (code, where, self.session.program_log()[-4000:]))

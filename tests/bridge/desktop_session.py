@@ -187,6 +187,10 @@ class DesktopSession:
         if registered:
             open(os.path.join(self.storage, "firstEntry"), "w").close()
         env = dict(self.env)
+        # The sanitizer build's settings reach the program, so that a finding ends it.
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if name in os.environ:
+                env[name] = os.environ[name]
         env.update({
             "QT_QPA_PLATFORM": "xcb",
             "QT_ACCESSIBILITY": "1",
