@@ -187,10 +187,14 @@ class DesktopSession:
         if registered:
             open(os.path.join(self.storage, "firstEntry"), "w").close()
         env = dict(self.env)
-        # The sanitizer build's settings reach the program, so that a finding ends it.
+        # The sanitizer build's settings reach the program, so that a finding ends it. The X11
+        # keyboard library reads its keymap names with strndup past their ends, which strict string
+        # checks take for an overflow before the program has run a line of its own: not for it.
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if name in os.environ:
                 env[name] = os.environ[name]
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":strict_string_checks=0"
         env.update({
             "QT_QPA_PLATFORM": "xcb",
             "QT_ACCESSIBILITY": "1",
