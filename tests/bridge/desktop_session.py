@@ -114,7 +114,6 @@ class DesktopSession:
             "XDG_CONFIG_DIRS": "/etc/xdg",
             "XDG_DATA_DIRS": "/usr/local/share:/usr/share",
             "LANG": "C.UTF-8",
-            "NO_AT_BRIDGE": "0",
         }
         self.env = env
         self._write_fake_mail_programs()
