@@ -7,7 +7,7 @@ page is read while it happens. One road a run:
     bridge_test.py --program build/pelmora ROAD DEVICE
 
 ROAD is registration, calculator, eat, kvs, alerts or actions-only; DEVICE is phone, tablet or
-WxH@DPI. Exit 0 when the road passes, 77 when it is skipped, 1 otherwise."""
+WxH@DPI. Exit 0 when the road passes, 1 otherwise."""
 
 import argparse
 import email
@@ -24,12 +24,6 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 
 from desktop_session import DesktopSession, RegistrationServer, SessionError  # noqa: E402
 
-SKIP = 77
-# Roads that wait for a behaviour still to come, with what they wait for; run as skipped meanwhile.
-WAITING = {
-    "actions-only": "choices, tabs and text inputs that record the Toggle action and text set through "
-                    "the editable-text interface as they record a tap and typing",
-}
 WAIT = 30  # seconds any one state may take to come, on a loaded machine
 
 
@@ -462,9 +456,6 @@ def main():
     parser.add_argument("--repeat", type=int, default=1,
                         help="drive the road this many times, each with a new program, on one desktop")
     args = parser.parse_args()
-    if args.road in WAITING:
-        print("skipped: waits for " + WAITING[args.road])
-        return SKIP
     started = time.monotonic()
     with DesktopSession(os.path.abspath(args.program)) as session:
         os.environ.update(session.env)  # before the bridge's library reads it
