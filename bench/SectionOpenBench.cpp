@@ -6,6 +6,9 @@
 // page (a filled list, the page in the web view). Medians over several openings are printed;
 // nothing is asserted.
 //
+// The last frame painted within a quarter of a second after the slide shows whether the section
+// still draws once the menu has gone.
+//
 //   bench_SectionOpenBench [--openings N] [--device phone|tablet]
 
 #include "pelmora/Pelmora.h"
@@ -143,6 +146,7 @@ struct Opening {
     double firstFrameCpu = 0; // the thread's work from the tap to that frame
     double worstFrameCpu = 0; // the most work of one frame during the slide, after the first
     double slideMs = 0;       // tap to the slide's end
+    double lastFrameMs = 0;   // tap to the last frame painted up to 250 ms after the slide's end
     bool onScreenInSlide = false;
     std::optional<double> firstPageMs;
 };
@@ -180,6 +184,7 @@ std::optional<Opening> open(pelmora::Pelmora& app, Section section) {
     QObject::disconnect(connection);
     if (!ok || log.frames.empty())
         return std::nullopt;
+    runUntil([&] { return wallMs() > closedAt + 250; });
 
     Opening o;
     o.firstFrameMs = log.frames.front() - tap;
@@ -187,6 +192,7 @@ std::optional<Opening> open(pelmora::Pelmora& app, Section section) {
     for (std::size_t i = 1; i < tickCpu.size(); ++i)
         o.worstFrameCpu = std::max(o.worstFrameCpu, tickCpu[i] - tickCpu[i - 1]);
     o.slideMs = closedAt - tap;
+    o.lastFrameMs = log.frames.back() - tap;
     o.onScreenInSlide = log.frames.front() <= closedAt;
     if (log.firstPage)
         o.firstPageMs = *log.firstPage - tap;
@@ -251,8 +257,8 @@ int main(int argc, char** argv) {
         if (!runUntil([&] { return pelmora::Pelmora::instance == &app && app.stage()->hasBeenShown(); }))
             return 1;
         runUntil([] { return false; }, 300); // the start-up settles
-        std::printf("%-6s %-9s %-24s %-22s %-18s %-10s %s\n", name, "section", "first frame (work)",
-                    "worst slide frame work", "slide ends", "in slide", "first page");
+        std::printf("%-6s %-9s %-24s %-22s %-18s %-10s %-12s %s\n", name, "section", "first frame (work)",
+                    "worst slide frame work", "slide ends", "in slide", "first page", "last frame");
         for (Section section : sections) {
             std::vector<Opening> runs;
             for (int i = 0; i <= openings; ++i) {
@@ -273,19 +279,20 @@ int main(int argc, char** argv) {
             };
             const bool allInSlide =
                 std::all_of(runs.begin(), runs.end(), [](const Opening& o) { return o.onScreenInSlide; });
-            char first[64], worst[64], slide[64], page[64] = "-";
+            char first[64], worst[64], slide[64], page[64] = "-", last[64];
             std::snprintf(first, sizeof first, "%.1f ms (%.1f ms)",
                           pick([](const Opening& o) { return o.firstFrameMs; }),
                           pick([](const Opening& o) { return o.firstFrameCpu; }));
             std::snprintf(worst, sizeof worst, "%.1f ms",
                           pick([](const Opening& o) { return o.worstFrameCpu; }));
             std::snprintf(slide, sizeof slide, "%.1f ms", pick([](const Opening& o) { return o.slideMs; }));
+            std::snprintf(last, sizeof last, "%.1f ms", pick([](const Opening& o) { return o.lastFrameMs; }));
             if (runs.front().firstPageMs)
                 std::snprintf(page, sizeof page, "%.1f ms",
                               pick([](const Opening& o) { return o.firstPageMs.value_or(0.0); }));
-            std::printf("%-6s %-9s %-24s %-22s %-18s %-10s %s\n", name,
+            std::printf("%-6s %-9s %-24s %-22s %-18s %-10s %-12s %s\n", name,
                         qPrintable(SectionFactory::pictureName(section)), first, worst, slide,
-                        allInSlide ? "yes" : "no", page);
+                        allInSlide ? "yes" : "no", page, last);
         }
         std::printf("\n");
     }

@@ -5,12 +5,13 @@ set -euo pipefail
 packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
-    libsqlite3-dev
+    libsqlite3-dev libxcb-damage0-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file
     lintian man-db python3-debian qt6-translations-l10n x11-utils
     poppler-utils
+    openbox dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-pyatspi
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #include "pelmora/AlertBox.h"
 
+#include "platform/AccessibleLabel.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -38,6 +41,8 @@ AlertBox::AlertBox(const QString& title, const QString& message, QWidget* parent
     setObjectName(QStringLiteral("nativeAlert"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        platform::AccessibleLabel::mark(label);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { keepFocus(); });
 }
 
@@ -67,6 +72,16 @@ AlertBox::AlertBox(const QString& title, const QString& message, const QStringLi
 void AlertBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
     fitToWindow();
+}
+
+bool AlertBox::event(QEvent* event) {
+    // The message box sizes itself again on every layout request, from the screen's width rather
+    // than the window's: a window manager's configure and activation events bring such requests
+    // after the box was fitted, and the text went back to one line cut at the box's edge.
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible() && !fitting_)
+        fitToWindow();
+    return handled;
 }
 
 void AlertBox::changeEvent(QEvent* event) {
@@ -103,6 +118,8 @@ void AlertBox::fitToWindow() {
     setFixedSize(limit, std::max(h, minimumSizeHint().height()));
     const QPoint centre = owner->mapToGlobal(owner->rect().center());
     move(centre.x() - limit / 2, centre.y() - height() / 2);
+    // What the fitting asked of the layout is done: no request may size the box back.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }
 
 void AlertBox::keepFocus() {

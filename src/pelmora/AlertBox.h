@@ -22,6 +22,7 @@ public:
              std::function<void(int)> chosen, QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -10,6 +10,7 @@
 #include "pelmora/util/QtTranslations.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/util/TraceRouting.h"
+#include "pelmora/views/FirstEntry.h"
 #include "pelmora/views/OptIn.h"
 #include "pelmora/views/firstEntry/FirstEntryScreen.h"
 #include "pelmora/views/popups/Alert.h"
@@ -26,6 +27,7 @@
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 
 namespace {
@@ -76,6 +78,19 @@ int main(int argc, char* argv[]) {
                          qPrintable(parser.value(parser.device)));
             return 2;
         }
+    }
+    if (parser.isSet(parser.registrationAddress)) {
+        // Only a server on this machine: the registration carries the user's personal data.
+        const QUrl address(parser.value(parser.registrationAddress), QUrl::StrictMode);
+        const QString host = address.host();
+        if (address.scheme() != QLatin1String("http") ||
+            (!address.path().isEmpty() && address.path() != QLatin1String("/")) ||
+            (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost") &&
+             host != QLatin1String("::1"))) {
+            std::fprintf(stderr, "The registration address must be http://127.0.0.1:PORT on this machine\n");
+            return 2;
+        }
+        pelmora::FirstEntry::setBaseAddressOverride(address.toString());
     }
     if (parser.isSet(parser.storage))
         pelmora::AppPaths::setStorageDir(QDir(parser.value(parser.storage)).absolutePath());

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QTouchEvent>
 #include <algorithm>
 
@@ -49,6 +50,7 @@ Callout::Callout(QWidget* parent) : QWidget(parent), owner_(parent) {
 
 Callout::~Callout() {
     detach();
+    delete blocker_.data();
 }
 
 void Callout::setContent(QWidget* content) {
@@ -111,23 +113,31 @@ bool Callout::open(QWidget* anchorWidget, bool modal) {
     const bool wasOpen = open_;
     if (!wasOpen) {
         host_ = host;
-        if (parentWidget() != host)
+        if (parentWidget() != host) {
+            keepLookOf(host);
             setParent(host);
+        }
         host->installEventFilter(this);
         qApp->installEventFilter(this);
         open_ = true;
     }
-    if (modal_ && !blocker_) {
-        blocker_ = new QWidget(host);
-        blocker_->setObjectName(QStringLiteral("calloutBlocker"));
+    if (modal_) {
+        // The blocker only takes the pointer and draws nothing. It stays with its host between
+        // openings, hidden, and paints nothing: showing, hiding or deleting a widget over the
+        // whole host would repaint everything under it.
+        if (blocker_ && blocker_->parentWidget() != host)
+            delete blocker_.data();
+        if (!blocker_) {
+            blocker_ = new QWidget(host);
+            blocker_->setObjectName(QStringLiteral("calloutBlocker"));
+            blocker_->setUpdatesEnabled(false);
+        }
         blocker_->setGeometry(host->rect());
         blocker_->show();
-    } else if (!modal_ && blocker_) {
-        delete blocker_;
-        blocker_ = nullptr;
-    }
-    if (blocker_)
         blocker_->raise();
+    } else if (blocker_) {
+        blocker_->hide();
+    }
     reposition();
     show();
     raise();
@@ -146,12 +156,25 @@ bool Callout::open(QWidget* anchorWidget, bool modal) {
     return true;
 }
 
+void Callout::keepLookOf(QWidget* host) {
+    // Every colour set as the host's: moving between the owner and the host then leaves the
+    // palette, and so every row inside, as it is, instead of restyling them at each opening.
+    QPalette look = host->palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            look.setBrush(g, r, look.brush(g, r));
+        }
+    setPalette(look);
+}
+
 void Callout::detach() {
     if (host_)
         host_->removeEventFilter(this);
     qApp->removeEventFilter(this);
-    delete blocker_;
-    blocker_ = nullptr;
+    if (blocker_)
+        blocker_->hide();
 }
 
 void Callout::close(bool commit) {

@@ -67,6 +67,7 @@ private:
     void reposition();
     QWidget* hostFor(QWidget* anchor) const;
     QSize wantedContentSize() const;
+    void keepLookOf(QWidget* host);
     void detach();
 
     QPointer<QWidget> content_;
@@ -75,7 +76,7 @@ private:
     QPointer<QWidget> owner_;
     QPointer<QWidget> host_;
     QPointer<QWidget> previousFocus_;
-    QWidget* blocker_ = nullptr;
+    QPointer<QWidget> blocker_;
     QString horizontalPosition_ = QStringLiteral("auto");
     QSize contentSize_;
     ArrowSide arrowSide_ = ArrowSide::None;

@@ -1,5 +1,7 @@
 #include "platform/KineticScroller.h"
 
+#include "platform/AccessibleScrollArea.h"
+
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QScroller>
@@ -36,6 +38,7 @@ Qt::GestureType sharedFlickGesture() {
 void KineticScroller::enable(QAbstractScrollArea* area) {
     if (!area || isEnabled(area))
         return;
+    AccessibleScrollArea::install();
     QWidget* target = area->viewport();
     const Qt::GestureType gesture = sharedFlickGesture();
     if (gesture == Qt::GestureType(0))

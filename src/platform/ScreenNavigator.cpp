@@ -211,7 +211,8 @@ void ScreenNavigator::change(Kind kind, Screen* incoming, Transition* transition
         if (s != to && s != from)
             s->hide();
     }
-    if (!effect || (!from && !to)) {
+    // A first screen has nothing to slide from: without a transition of its own it shows at once.
+    if (!effect || (!from && (!to || !transition))) {
         if (to) {
             to->setGeometry(area_->rect());
             to->show();

@@ -1,6 +1,7 @@
 #include "platform/Stage.h"
 
 #include "platform/AccessibleButton.h"
+#include "platform/AccessibleScrollArea.h"
 #include "platform/ButtonKeys.h"
 #include "platform/FirstFrameWatch.h"
 #include "platform/FocusRing.h"
@@ -33,6 +34,7 @@ Stage::Stage(QWidget* parent) : QWidget(parent) {
     ButtonKeys::install();
     AccessibleButton::install();
     FocusRing::watchInput();
+    AccessibleScrollArea::install();
 }
 
 Stage::~Stage() {

@@ -1,11 +1,11 @@
 #include "platform/ScreenNavigator.h"
 
 #include "platform/ActionBar.h"
-#include "support/ManualLoopScope.h"
 #include "platform/NoTransitionEffect.h"
 #include "platform/QtPrinters.h"
 #include "platform/Screen.h"
 #include "platform/SlideTransition.h"
+#include "support/ManualLoopScope.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -265,4 +265,35 @@ TEST_F(ScreenNavigatorTest, ASlideStartedWhileTheLastOneEndsIsFinishedBeforeTheN
     EXPECT_TRUE(b->isActive());
     EXPECT_EQ(log.last(), QStringLiteral("+b"));
     EXPECT_EQ(scope.loop.tickSubscribers(), 0u);
+}
+
+// A screen pushed into an empty navigator without a transition of its own has nothing to slide
+// from: it is in place and active at once, and no frame after the push moves it. The next push
+// slides as the navigator's default, and a first screen given a transition still runs it.
+TEST_F(ScreenNavigatorTest, AFirstScreenShowsAtOnceAndTheNextOneSlides) {
+    platform::test::ManualLoopScope scope;
+    Screen* a = make("a");
+    nav.pushScreen(a);
+    EXPECT_FALSE(nav.isTransitioning());
+    EXPECT_EQ(a->geometry(), nav.screenArea()->rect());
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->isActive());
+    EXPECT_EQ(scope.loop.tickSubscribers(), 0u);
+
+    Screen* b = make("b");
+    nav.pushScreen(b);
+    EXPECT_TRUE(nav.isTransitioning());
+    EXPECT_FALSE(b->isActive());
+    scope.loop.advance(1000);
+    scope.loop.stepFrame();
+    EXPECT_TRUE(b->isActive());
+    EXPECT_EQ(log, (QStringList{QStringLiteral("+a"), QStringLiteral("-a"), QStringLiteral("+b")}));
+
+    SlideTransition slide;
+    nav.popAll(&instant);
+    nav.pushScreen(make("c"), &slide);
+    EXPECT_TRUE(nav.isTransitioning()) << "a transition asked for is run";
+    scope.loop.advance(1000);
+    scope.loop.stepFrame();
+    EXPECT_FALSE(nav.isTransitioning());
 }

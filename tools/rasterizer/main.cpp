@@ -1,6 +1,7 @@
 // Draws the interface pictures beforehand: every SVG given at its own size, and the shell
 // background's stretched pictures at the sizes a phone and a tablet draw them, into raster files
-// that the application loads without drawing.
+// that the application loads without drawing. The menu panel's grounds are also recorded as their
+// drawing commands (NAME.pic), which the application plays instead of holding their pixels.
 //
 //   pelmora_rasterizer OUTPUT_DIR SVG...
 
@@ -47,6 +48,11 @@ int main(int argc, char* argv[]) {
         const QString name = QFileInfo(args.at(i)).completeBaseName();
         sources.insert(name, args.at(i));
         ok = draw(args.at(i), out.filePath(RasterFile::fileName(name)), {}) && ok;
+        if (name.startsWith(QStringLiteral("Navi")) &&
+            !PictureRenderer::record(args.at(i)).save(out.filePath(name + QStringLiteral(".pic")))) {
+            std::fprintf(stderr, "cannot record %s\n", qPrintable(args.at(i)));
+            ok = false;
+        }
     }
 
     // The banner and the left strip are stretched to the drawing area: drawn for both devices, in

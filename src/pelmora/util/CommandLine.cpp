@@ -59,14 +59,18 @@ CommandLine::CommandLine()
           QStringLiteral("open"),
           QStringLiteral("Once started, press the button of that objectName (btnInfo ...), or go on "
                          "to a first-run screen (OptIn, FirstEntry)."),
-          QStringLiteral("NAME"))) {
+          QStringLiteral("NAME"))),
+      registrationAddress(withValue(
+          QStringLiteral("registration-address"),
+          QStringLiteral("Send the registration to this address on this machine (http://127.0.0.1:PORT)."),
+          QStringLiteral("URL"))) {
     // "-platform offscreen" as QApplication spells it; our own options take two dashes.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.setApplicationDescription(
         QStringLiteral("Pelmora: enteral-nutrition calculator and screening questionnaires."));
     for (const QCommandLineOption* option :
          {&help, &version, &verbose, &screenshot, &quitAfter, &quitAfterScreenshot, &device, &storage,
-          &appDir, &quitOnFirstFrame, &closeAfter, &open})
+          &appDir, &quitOnFirstFrame, &closeAfter, &open, &registrationAddress})
         parser_.addOption(*option);
     for (const QCommandLineOption& option : windowSystemOptions())
         parser_.addOption(option);

@@ -39,6 +39,7 @@ public:
     const QCommandLineOption quitOnFirstFrame;
     const QCommandLineOption closeAfter;
     const QCommandLineOption open;
+    const QCommandLineOption registrationAddress;
 
 private:
     QCommandLineParser parser_;

@@ -92,8 +92,16 @@ QPixmap Images::down(const QString& section, bool phone) {
     return get(section + QStringLiteral("DownImage") + (phone ? QStringLiteral("Phone") : QString()));
 }
 
-QPixmap Images::naviBackground(bool phone) {
-    return get(phone ? QStringLiteral("NaviPhoneBackground") : QStringLiteral("NaviBackground"));
+QPicture Images::naviBackground(bool phone) {
+    const QString name = phone ? QStringLiteral("NaviPhoneBackground") : QStringLiteral("NaviBackground");
+    // The build's recording when there is one, else the source recorded now: the same shapes.
+    QPicture drawing;
+    if (!drawing.load(AppPaths::appFile(QStringLiteral("assets/ui/raster/") + name + QStringLiteral(".pic"))))
+        return PictureRenderer::record(sourcePath(name));
+    // A loaded recording bounds what it draws, antialiased edges included; it is placed as the
+    // picture's own frame.
+    drawing.setBoundingRect(QRect(QPoint(0, 0), naturalSize(name)));
+    return drawing;
 }
 
 int Images::drawnCount() {

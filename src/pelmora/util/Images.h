@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPicture>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -26,7 +27,9 @@ public:
     // "Calc", "Info").
     static QPixmap up(const QString& section, bool phone);
     static QPixmap down(const QString& section, bool phone);
-    static QPixmap naviBackground(bool phone);
+    // The menu panel's translucent ground, played from its shapes (recorded by the build): at the
+    // panel's size a picture of it would hold a megabyte and more of pixels drawn only once.
+    static QPicture naviBackground(bool phone);
 
     // How many pictures have been made so far (each name and size once).
     static int drawnCount();

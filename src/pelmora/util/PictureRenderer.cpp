@@ -21,6 +21,20 @@ QImage PictureRenderer::render(const QString& svgPath, QSize size) {
     return picture;
 }
 
+QPicture PictureRenderer::record(const QString& svgPath) {
+    QSvgRenderer renderer(svgPath);
+    QPicture drawing;
+    const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
+    if (size.isEmpty())
+        return drawing;
+    QPainter painter(&drawing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    drawing.setBoundingRect(QRect(QPoint(0, 0), size));
+    return drawing;
+}
+
 QSize PictureRenderer::naturalSize(const QString& svgPath) {
     const QSvgRenderer renderer(svgPath);
     return renderer.isValid() ? renderer.defaultSize() : QSize();

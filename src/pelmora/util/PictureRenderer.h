@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPicture>
 #include <QSize>
 #include <QString>
 
@@ -15,6 +16,9 @@ public:
     // The picture at the given size (its own size when empty), premultiplied ARGB32, antialiased;
     // a null image when the file is missing or not a picture.
     static QImage render(const QString& svgPath, QSize size = {});
+    // The picture's drawing commands at its own size, antialiased, to be played where it is shown:
+    // nothing is kept of it but the shapes. An empty picture when the file is missing or not one.
+    static QPicture record(const QString& svgPath);
     // The picture's own size, or an empty size.
     static QSize naturalSize(const QString& svgPath);
 };

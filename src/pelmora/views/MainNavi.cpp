@@ -168,11 +168,11 @@ void MainNavi::buildButtons(bool phone) {
     auto* menuBackground = new QLabel(menuGroup_);
     menuBackground->setObjectName(QStringLiteral("menuBackground"));
     platform::AccessibleOverride::markDecorative(menuBackground);
-    const QPixmap backgroundPicture = Images::naviBackground(phone);
-    menuBackground->setPixmap(backgroundPicture);
-    menuBackground->resize(backgroundPicture.size());
+    const QPicture backgroundPicture = Images::naviBackground(phone);
+    menuBackground->setPicture(backgroundPicture);
+    menuBackground->resize(backgroundPicture.boundingRect().size());
     menuBackground->show(); // the group may already be on screen
-    menuGroup_->resize(backgroundPicture.size());
+    menuGroup_->resize(menuBackground->size());
 
     using S = SectionFactory::Section;
     auto make = [&](S section) {

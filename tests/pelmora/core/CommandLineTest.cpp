@@ -50,7 +50,7 @@ TEST(CommandLine, TheHelpNamesTheProgramAndEveryOptionButQtsOwn) {
     for (const char* option :
          {"--help", "--version", "--verbose", "--screenshot <FILE>", "--quit-after <MS>",
           "--quit-after-screenshot", "--device <DEVICE>", "--storage <DIR>", "--app-dir <DIR>",
-          "--quit-on-first-frame", "--close-after <MS>", "--open <NAME>"})
+          "--quit-on-first-frame", "--close-after <MS>", "--open <NAME>", "--registration-address <URL>"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
     EXPECT_FALSE(help.contains(QStringLiteral("platform")));
     EXPECT_FALSE(help.contains(QStringLiteral("help-all")));

@@ -258,3 +258,28 @@ TEST(EndToEnd, OnlyTheNetworkModuleLoadsTheNetworkLibrary) {
         loadedBy(QStringLiteral(PELMORA_BUILD_DIR "/lib/pelmora/libplatform_network.so"));
     EXPECT_TRUE(module.contains("libQt6Network")) << module.constData();
 }
+
+// The registration carries the user's personal data: only a server on this machine may stand in
+// for the registration service.
+TEST(EndToEnd, TheRegistrationAddressIsRefusedUnlessItIsOnThisMachine) {
+    const QString program = QStringLiteral(PELMORA_BUILD_DIR "/pelmora");
+    ASSERT_TRUE(QFileInfo(program).isExecutable());
+    for (const char* address :
+         {"https://127.0.0.1:8080", "http://192.0.2.7:8080", "http://example.com",
+          "http://127.0.0.1:8080/cadastro", "127.0.0.1:8080", "http://127.0.0.1.example.com"}) {
+        SCOPED_TRACE(address);
+        QTemporaryDir storage;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), storage.path());
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, {QStringLiteral("--storage"), storage.path(), QStringLiteral("--quit-after"),
+                                QStringLiteral("20000"), QStringLiteral("--registration-address"),
+                                QString::fromLatin1(address)});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 2) << process.readAll().constData();
+    }
+}

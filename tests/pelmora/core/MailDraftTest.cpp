@@ -358,7 +358,8 @@ TEST(DesktopNotificationBackend, AnAlertStaysWithinItsWindowAndKeepsTheKeys) {
 }
 
 // A sentence a little wider than a phone's window wraps inside it with all of its text in view, also
-// after the window's style sheet reaches the box, on which the box sizes itself again.
+// after the window's style sheet reaches the box and after a layout request, on which the box sizes
+// itself again.
 TEST(DesktopNotificationBackend, AOneLineAlertWiderThanAPhoneWindowWrapsWithinIt) {
     QWidget window;
     window.resize(300, 600);
@@ -374,9 +375,13 @@ TEST(DesktopNotificationBackend, AOneLineAlertWiderThanAPhoneWindowWrapsWithinIt
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
     QTRY_VERIFY(label->isVisible());
-    for (const char* when : {"when it opens", "after the style sheet"}) {
-        if (QString::fromLatin1(when) != QStringLiteral("when it opens"))
+    for (const char* when : {"when it opens", "after the style sheet", "after a layout request"}) {
+        if (QString::fromLatin1(when) == QStringLiteral("after the style sheet"))
             window.setStyleSheet(QStringLiteral("QLabel { color: #102030; }"));
+        // What a window manager's configure and activation events bring, on which the box sizes
+        // itself from the screen's width again.
+        if (QString::fromLatin1(when) == QStringLiteral("after a layout request"))
+            QCoreApplication::postEvent(box, new QEvent(QEvent::LayoutRequest));
         // Its whole text shows: within the box, on as many lines as it needs at its width.
         const auto whole = [&] {
             const QRect text = QRect(label->mapTo(box, QPoint(0, 0)), label->size());

@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPicture>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using pelmora::Images;
@@ -111,4 +115,34 @@ TEST(Pictures, ARasterFileThatIsCutShortOrOfAnotherKindReadsAsNothing) {
         EXPECT_TRUE(RasterFile::readSize(path).isEmpty());
     }
     EXPECT_TRUE(RasterFile::read(dir.filePath(QStringLiteral("missing.argb"))).isNull());
+}
+
+// The menu panel's ground is played from its shapes instead of drawn from a picture: over the
+// menu's blue it gives the picture's pixels, to rounding, at the picture's size and place.
+TEST(Pictures, TheMenuPanelsPlayedGroundLooksLikeItsPictureOverTheMenu) {
+    AppDirScope dir;
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        const QString name = phone ? QStringLiteral("NaviPhoneBackground") : QStringLiteral("NaviBackground");
+        const QImage picture = PictureRenderer::render(Images::sourcePath(name));
+        const QPicture played = Images::naviBackground(phone);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(played.boundingRect(), QRect(QPoint(0, 0), picture.size()));
+        QImage fromPicture(picture.size(), QImage::Format_RGB32);
+        fromPicture.fill(QColor(0x00, 0xB9, 0xE5));
+        QImage fromShapes = fromPicture;
+        QPainter(&fromPicture).drawImage(0, 0, picture);
+        QPainter(&fromShapes).drawPicture(0, 0, played);
+        int largest = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb a = fromPicture.pixel(x, y);
+                const QRgb b = fromShapes.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(largest, 1);
+        EXPECT_NE(fromShapes.pixel(picture.width() / 2, picture.height() / 2), QColor(0x00, 0xB9, 0xE5).rgb())
+            << "the ground lightens the blue";
+    }
 }

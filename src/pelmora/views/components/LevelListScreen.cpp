@@ -7,6 +7,7 @@
 #include "pelmora/views/components/SearchField.h"
 #include "pelmora/views/popups/PickerItems.h"
 #include "pelmora/views/renderers/LabelRowRenderer.h"
+#include "platform/GroundColor.h"
 #include "platform/ListView.h"
 #include "platform/ScreenNavigator.h"
 
@@ -25,10 +26,7 @@ LevelListScreen::LevelListScreen(const QString& title, bool withMenuButton, QWid
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::white);
-    setPalette(look);
+    platform::GroundColor::apply(this, Qt::white);
     if (withMenuButton)
         setActionContent(SectionScreen::createMenuButton());
 

@@ -6,8 +6,7 @@
 #include "pelmora/util/Color.h"
 #include "pelmora/views/components/BusyIndicator.h"
 #include "pelmora/views/components/PageArea.h"
-
-#include <QPalette>
+#include "platform/GroundColor.h"
 
 namespace pelmora {
 
@@ -15,10 +14,7 @@ InfoView::InfoView(QWidget* parent)
     : SectionScreen(QStringLiteral("Informações"), parent), pageArea_(new PageArea(this, this)),
       busy_(new BusyIndicator(this)) {
     setObjectName(QStringLiteral("InfoScreen"));
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Color::of(0xFFFFFF));
-    setPalette(look);
+    platform::GroundColor::apply(this, Color::of(0xFFFFFF));
 
     setActionBarLook(QStringLiteral("info"));
     setTitleColor(Color::of(Color::LIGHT_BLUE));

@@ -2,18 +2,14 @@
 
 #include "pelmora/views/products/ProductsPhoneSkin.h"
 #include "pelmora/views/products/ProductsTabletSkin.h"
-
-#include <QPalette>
+#include "platform/GroundColor.h"
 
 namespace pelmora {
 
 ProductsScreen::ProductsScreen(QWidget* parent) : SectionScreen(QStringLiteral("Produtos"), parent) {
     setObjectName(QStringLiteral("ProductsScreen"));
     setActionBarVisible(false);
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::white);
-    setPalette(look);
+    platform::GroundColor::apply(this, Qt::white);
     installSkin<QWidget, ProductsPhoneSkin, ProductsTabletSkin>();
 }
 

@@ -2,18 +2,14 @@
 
 #include "pelmora/views/recipes/RecipesPhoneSkin.h"
 #include "pelmora/views/recipes/RecipesTabletSkin.h"
-
-#include <QPalette>
+#include "platform/GroundColor.h"
 
 namespace pelmora {
 
 RecipesScreen::RecipesScreen(QWidget* parent) : SectionScreen(QString(), parent) {
     setObjectName(QStringLiteral("RecipesScreen"));
     setActionBarVisible(false);
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::white);
-    setPalette(look);
+    platform::GroundColor::apply(this, Qt::white);
     installSkin<QWidget, RecipesPhoneSkin, RecipesTabletSkin>();
 }
 
