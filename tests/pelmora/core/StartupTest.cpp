@@ -222,6 +222,9 @@ TEST(Startup, EverySectionButtonOpensItsScreenAndItsMenuButtonBringsTheMenuBack)
         EXPECT_EQ(menu->y(), 0);
         EXPECT_EQ(Pelmora::NAV->length(), 0);
     }
+    // The opening follows the provisioner's check on its worker thread; on a loaded machine its
+    // report may still be on its way after the visits.
+    EXPECT_TRUE(scope.loop.runPostedUntil([&] { return !s.openedContents.empty(); }));
     EXPECT_EQ(s.openedContents.size(), 1u);
 }
 
