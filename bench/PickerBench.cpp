@@ -31,6 +31,8 @@
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
 #include "platform/TabBar.h"
+#include "support/ShellHarness.h"
+#include "support/Spread.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -50,37 +52,9 @@
 
 namespace {
 
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double wallMs() {
-    return static_cast<double>(platform::FirstFrameWatch::monotonicNs()) / 1e6;
-}
-
-bool runUntil(const std::function<bool()>& done, int limitMs = 8000) {
-    if (done())
-        return true;
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    bool ok = true;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            loop.quit();
-        } else if (clock.elapsed() > limitMs) {
-            ok = false;
-            loop.quit();
-        }
-    });
-    check.start(4);
-    loop.exec();
-    return ok;
-}
+using bench::runUntil;
+using bench::threadCpuMs;
+using bench::wallMs;
 
 // Counts the paints of every widget, so that a measured step is known to have drawn its frame.
 class PaintCount : public QObject {
@@ -124,24 +98,6 @@ void escapeTo(QWidget* target) {
     QApplication::sendEvent(target, &release);
 }
 
-struct Spread {
-    double median = 0, min = 0, max = 0;
-};
-
-Spread spreadOf(std::vector<double> v) {
-    if (v.empty())
-        return {};
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0, v.front(), v.back()};
-}
-
-std::string show(const Spread& s, const char* unit) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.2f%s (%.2f-%.2f)", s.median, unit, s.min, s.max);
-    return text;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -162,28 +118,15 @@ int main(int argc, char** argv) {
         }
     }
     QTemporaryDir root;
-    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(var, root.filePath(QString::fromLatin1(var)).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::isolateHome(root);
     QApplication qapp(argc, argv);
     platform::QtRunLoop runLoop;
     trelix::RunLoop::setCurrent(&runLoop);
-    pelmora::AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
-    const QString storage = root.filePath(QStringLiteral("storage"));
-    QDir().mkpath(storage);
-    pelmora::AppPaths::setStorageDir(storage);
-    QFile::copy(pelmora::Pelmora::shippedDatabasePath(), pelmora::Pelmora::workingCopyPath());
-    QFile settings(pelmora::Pelmora::settingsPath());
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write("[General]\nisVersion13=true\n");
-    settings.close();
-    QFile(pelmora::Pelmora::markerPath()).open(QIODevice::WriteOnly);
+    bench::useRegisteredUserStorage(root);
 
-    const bool phone = device == "phone";
     pelmora::MobileUtil::instance().resetForTests();
     pelmora::Pelmora app;
-    app.stage()->setEmulatedScreen(phone ? QSize(480, 800) : QSize(1280, 800), phone ? 240.0 : 160.0);
+    bench::emulateDevice(app, device);
     app.start();
     if (!runUntil([&] { return pelmora::Pelmora::instance == &app && app.stage()->hasBeenShown(); }))
         return 1;
@@ -291,8 +234,8 @@ int main(int argc, char** argv) {
             paints.push_back(s.paints);
         }
         std::printf("%-26s wall %-26s work %-26s widgets painted %.0f\n", names[k],
-                    show(spreadOf(wall), " ms").c_str(), show(spreadOf(cpu), " ms").c_str(),
-                    spreadOf(paints).median);
+                    bench::show(bench::spreadOf(wall), " ms").c_str(),
+                    bench::show(bench::spreadOf(cpu), " ms").c_str(), bench::spreadOf(paints).median);
     }
     std::printf("\n");
     const std::size_t n = std::min(samples[PickerOpen].size(), samples[ComboOpen].size());
@@ -305,7 +248,8 @@ int main(int argc, char** argv) {
             cpuRatio.push_back(ours.cpu / theirs.cpu);
         }
         std::printf("%-26s picker / combo box: wall %-22s work %s\n", step == 0 ? "open" : "Escape",
-                    show(spreadOf(wallRatio), "x").c_str(), show(spreadOf(cpuRatio), "x").c_str());
+                    bench::show(bench::spreadOf(wallRatio), "x").c_str(),
+                    bench::show(bench::spreadOf(cpuRatio), "x").c_str());
     }
     trelix::RunLoop::setCurrent(nullptr);
     return 0;

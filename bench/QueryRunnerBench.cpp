@@ -4,6 +4,7 @@
 // engine call made on a bare second thread, which shows what the hand-off between threads costs
 // on the machine by itself.
 
+#include "support/MedianReporter.h"
 #include "trelix/sqlite/SQLite.h"
 #include "trelix/sqlite/SQLiteEvent.h"
 #include "trelix/util/RunLoop.h"
@@ -285,23 +286,11 @@ BENCHMARK(BM_RunQuery)->Apply(rowCounts);
 BENCHMARK(BM_Engine)->Apply(rowCounts);
 BENCHMARK(BM_EngineOnThread)->Apply(rowCounts);
 
-// Keeps each benchmark's median time per iteration so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-                times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::MedianReporter reporter(true);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* rows : {"30", "1000"}) {
         const auto layerTime = reporter.times.find(std::string("BM_RunQuery/") + rows);

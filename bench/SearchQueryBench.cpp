@@ -3,6 +3,7 @@
 // the plain list of all products of the catalogue's last level as the baseline, with their ratio.
 
 #include "pelmora/model/Query.h"
+#include "support/MedianReporter.h"
 #include "trelix/sqlite/SQLiteTextFunctions.h"
 
 #include <benchmark/benchmark.h>
@@ -81,23 +82,11 @@ BENCHMARK(BM_AllProducts)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Report
 BENCHMARK(BM_SearchProducts)->Apply(eachText);
 BENCHMARK(BM_SearchRecipes)->Apply(eachText);
 
-// Keeps each benchmark's median time per iteration so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (!run.error_occurred && run.aggregate_name == "median")
-                times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto baseline = reporter.times.find("BM_AllProducts/");
     if (baseline != reporter.times.end()) {

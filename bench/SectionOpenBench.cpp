@@ -25,6 +25,9 @@
 #include "platform/Screen.h"
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
+#include "support/SectionPages.h"
+#include "support/ShellHarness.h"
+#include "support/Spread.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,50 +45,14 @@
 
 namespace {
 
+using bench::listShown;
+using bench::runUntil;
+using bench::threadCpuMs;
+using bench::wallMs;
+using bench::webPageShown;
+
 using pelmora::SectionFactory;
 using Section = SectionFactory::Section;
-
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double wallMs() {
-    return static_cast<double>(platform::FirstFrameWatch::monotonicNs()) / 1e6;
-}
-
-// Runs the event loop until `done` or the time limit; false on the limit. The condition is looked
-// at every few milliseconds by a timer, so waiting costs the thread almost no processor time.
-bool runUntil(const std::function<bool()>& done, int limitMs = 8000) {
-    if (done())
-        return true;
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    bool ok = true;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            loop.quit();
-        } else if (clock.elapsed() > limitMs) {
-            ok = false;
-            loop.quit();
-        }
-    });
-    check.start(4);
-    loop.exec();
-    return ok;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
 
 // Every frame the stage paints: once each has been drawn and flushed, the moment and whether the
 // section's first page was in it.
@@ -125,21 +92,6 @@ private:
     std::function<bool()> pageShown_;
     bool pending_ = false;
 };
-
-// A filled list of the section is on screen.
-bool listShown(platform::ScreenNavigator* nav) {
-    platform::Screen* screen = nav ? nav->activeScreen() : nullptr;
-    if (!screen)
-        return false;
-    const auto lists = screen->findChildren<platform::ListView*>();
-    return std::any_of(lists.begin(), lists.end(),
-                       [](const platform::ListView* l) { return l->isVisible() && l->count() > 0; });
-}
-
-bool webPageShown() {
-    return pelmora::WebView::hasContent() && pelmora::WebView::nativeView() &&
-           pelmora::WebView::nativeView()->isAttached();
-}
 
 struct Opening {
     double firstFrameMs = 0;  // tap to the first frame painted after it
@@ -222,23 +174,11 @@ int main(int argc, char** argv) {
     }
     // A registered user's storage with a current working copy; nothing of the real home is touched.
     QTemporaryDir root;
-    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(var, root.filePath(QString::fromLatin1(var)).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::isolateHome(root);
     QApplication qapp(argc, argv);
     platform::QtRunLoop runLoop;
     trelix::RunLoop::setCurrent(&runLoop);
-    pelmora::AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
-    const QString storage = root.filePath(QStringLiteral("storage"));
-    QDir().mkpath(storage);
-    pelmora::AppPaths::setStorageDir(storage);
-    QFile::copy(pelmora::Pelmora::shippedDatabasePath(), pelmora::Pelmora::workingCopyPath());
-    QFile settings(pelmora::Pelmora::settingsPath());
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write("[General]\nisVersion13=true\n");
-    settings.close();
-    QFile(pelmora::Pelmora::markerPath()).open(QIODevice::WriteOnly);
+    bench::useRegisteredUserStorage(root);
 
     const Section sections[] = {Section::Products, Section::KVS,  Section::EAT,
                                 Section::Recipes,  Section::Calc, Section::Info};
@@ -250,9 +190,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, device] : devices) {
         pelmora::MobileUtil::instance().resetForTests();
         pelmora::Pelmora app;
-        app.stage()->setEmulatedScreen(
-            QString::fromLatin1(device) == QStringLiteral("phone") ? QSize(480, 800) : QSize(1280, 800),
-            QString::fromLatin1(device) == QStringLiteral("phone") ? 240.0 : 160.0);
+        bench::emulateDevice(app, device);
         app.start();
         if (!runUntil([&] { return pelmora::Pelmora::instance == &app && app.stage()->hasBeenShown(); }))
             return 1;
@@ -275,7 +213,7 @@ int main(int argc, char** argv) {
                 std::vector<double> v;
                 for (const Opening& o : runs)
                     v.push_back(field(o));
-                return median(v);
+                return bench::spreadOf(v).median;
             };
             const bool allInSlide =
                 std::all_of(runs.begin(), runs.end(), [](const Opening& o) { return o.onScreenInSlide; });

@@ -7,6 +7,10 @@
 //
 //   bench_StartupBench [--runs N] [--device phone|tablet]
 
+#include "support/BenchStorage.h"
+#include "support/Spread.h"
+#include "support/StartupOptions.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -147,70 +151,25 @@ std::optional<Sample> runOnce(std::vector<std::string> args, Environment& env) {
     return Sample{static_cast<double>(frame - spawned) / 1.0e6, peak > 0 ? peak : exitPeak, exitPeak};
 }
 
-struct Spread {
-    double median = 0, min = 0, max = 0;
-};
-
-Spread spreadOf(std::vector<double> v) {
-    if (v.empty())
-        return {};
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-    return {median, v.front(), v.back()};
-}
-
-std::string show(const Spread& s, const char* unit, int decimals) {
-    char text[128];
-    std::snprintf(text, sizeof text, "%.*f%s (%.*f-%.*f)", decimals, s.median, unit, decimals, s.min,
-                  decimals, s.max);
-    return text;
-}
-
-struct Device {
-    std::string name;
-    std::string size;
-};
-
-// The storage of a registered user whose working copy is current.
-void prepareNormalStorage(const fs::path& dir) {
-    fs::create_directories(dir);
-    fs::copy_file(PELMORA_SHIPPED_DB, dir / "vrk.sqlite", fs::copy_options::overwrite_existing);
-    std::ofstream(dir / "pelmora-vezozi") << "[General]\nisVersion13=true\n";
-    std::ofstream(dir / "firstEntry");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    int runs = 21;
-    std::vector<Device> devices = {{"phone", "480x800"}, {"tablet", "1280x800"}};
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc) {
-            runs = std::max(1, std::atoi(argv[++i]));
-        } else if (arg == "--device" && i + 1 < argc) {
-            const std::string wanted = argv[++i];
-            std::erase_if(devices, [&](const Device& d) { return d.name != wanted; });
-        } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--device phone|tablet]\n", argv[0]);
-            return 2;
-        }
-    }
-
-    char pattern[] = "/tmp/pelmora-startup-bench-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        std::perror("mkdtemp");
+    const std::optional<bench::StartupOptions> options = bench::parseStartupOptions(argc, argv, 21);
+    if (!options)
+        return 2;
+    const int runs = options->runs;
+    const std::vector<bench::Device>& devices = options->devices;
+    const std::optional<fs::path> made = bench::makeTempRoot("/tmp/pelmora-startup-bench");
+    if (!made)
         return 1;
-    }
-    const fs::path root(pattern);
+    const fs::path root = *made;
     Environment env(root);
     const fs::path normal = root / "normal";
-    prepareNormalStorage(normal);
+    bench::prepareNormalStorage(normal, PELMORA_SHIPPED_DB);
 
     enum Kind { Empty, Normal, First };
     const char* kindNames[] = {"empty window", "normal start", "first start"};
-    auto command = [&](const Device& d, Kind kind, int round) -> std::vector<std::string> {
+    auto command = [&](const bench::Device& d, Kind kind, int round) -> std::vector<std::string> {
         if (kind == Empty)
             return {EMPTY_WINDOW_EXE, "--size", d.size};
         fs::path storage = normal;
@@ -226,7 +185,7 @@ int main(int argc, char** argv) {
     std::map<std::string, std::vector<std::vector<Sample>>> samples;
     int failed = 0;
     for (int round = -1; round < runs; ++round) { // round -1 warms caches and the working copy
-        for (const Device& d : devices) {
+        for (const bench::Device& d : devices) {
             Sample got[3];
             bool ok = true;
             for (int k = 0; k < 3 && ok; ++k) {
@@ -250,7 +209,7 @@ int main(int argc, char** argv) {
     std::printf("Start-up to the first painted frame, offscreen, %d paired rounds%s\n", runs,
                 failed ? " (some rounds failed and are left out)" : "");
     std::printf("figures: median (min-max) over the rounds; ratios are taken within each round\n\n");
-    for (const Device& d : devices) {
+    for (const bench::Device& d : devices) {
         const auto& rounds = samples[d.name];
         if (rounds.empty())
             continue;
@@ -267,18 +226,18 @@ int main(int argc, char** argv) {
         }
         for (int k = 0; k < 3; ++k) {
             std::printf("%-6s %-12s  time %-26s peak %s", d.name.c_str(), kindNames[k],
-                        show(spreadOf(time[k]), " ms", 1).c_str(),
-                        show(spreadOf(peak[k]), " MiB", 1).c_str());
+                        bench::show(bench::spreadOf(time[k]), " ms", 1).c_str(),
+                        bench::show(bench::spreadOf(peak[k]), " MiB", 1).c_str());
             if (k != Empty)
                 std::printf("\n%-20s  time / empty window %-22s peak / empty window %s", "",
-                            show(spreadOf(toEmpty[k]), "x", 2).c_str(),
-                            show(spreadOf(peakToEmpty[k]), "x", 2).c_str());
+                            bench::show(bench::spreadOf(toEmpty[k]), "x", 2).c_str(),
+                            bench::show(bench::spreadOf(peakToEmpty[k]), "x", 2).c_str());
             if (k != Empty)
                 std::printf("\n%-20s  peak to the exit / empty window %s", "",
-                            show(spreadOf(exitPeakToEmpty[k]), "x", 2).c_str());
+                            bench::show(bench::spreadOf(exitPeakToEmpty[k]), "x", 2).c_str());
             if (k == First)
                 std::printf("\n%-20s  time / normal start %s", "",
-                            show(spreadOf(firstToNormal), "x", 2).c_str());
+                            bench::show(bench::spreadOf(firstToNormal), "x", 2).c_str());
             std::printf("\n");
         }
         std::printf("\n");

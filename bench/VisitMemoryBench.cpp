@@ -20,6 +20,8 @@
 #include "platform/Screen.h"
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
+#include "support/SectionPages.h"
+#include "support/ShellHarness.h"
 #include "trelix/util/ManualRunLoop.h"
 
 #include <QApplication>
@@ -38,6 +40,9 @@
 #include <vector>
 
 namespace {
+
+using bench::listShown;
+using bench::webPageShown;
 
 using pelmora::SectionFactory;
 using Section = SectionFactory::Section;
@@ -60,20 +65,6 @@ bool pump(trelix::ManualRunLoop& loop, const std::function<bool()>& done, int li
         QCoreApplication::processEvents();
     }
     return true;
-}
-
-bool listShown(platform::ScreenNavigator* nav) {
-    platform::Screen* screen = nav ? nav->activeScreen() : nullptr;
-    if (!screen)
-        return false;
-    const auto lists = screen->findChildren<platform::ListView*>();
-    return std::any_of(lists.begin(), lists.end(),
-                       [](const platform::ListView* l) { return l->isVisible() && l->count() > 0; });
-}
-
-bool webPageShown() {
-    return pelmora::WebView::hasContent() && pelmora::WebView::nativeView() &&
-           pelmora::WebView::nativeView()->isAttached();
 }
 
 QToolButton* shownMenuButton(QWidget* stage) {
@@ -169,23 +160,11 @@ int main(int argc, char** argv) {
         }
     }
     QTemporaryDir root;
-    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(var, root.filePath(QString::fromLatin1(var)).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::isolateHome(root);
     QApplication qapp(argc, argv);
     trelix::ManualRunLoop loop;
     loop.install();
-    pelmora::AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
-    const QString storage = root.filePath(QStringLiteral("storage"));
-    QDir().mkpath(storage);
-    pelmora::AppPaths::setStorageDir(storage);
-    QFile::copy(pelmora::Pelmora::shippedDatabasePath(), pelmora::Pelmora::workingCopyPath());
-    QFile settings(pelmora::Pelmora::settingsPath());
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write("[General]\nisVersion13=true\n");
-    settings.close();
-    QFile(pelmora::Pelmora::markerPath()).open(QIODevice::WriteOnly);
+    bench::useRegisteredUserStorage(root);
 
     const Section baseline = Section::Calc;
     const Section sections[] = {Section::Products, Section::Recipes, Section::Info, baseline};
@@ -194,10 +173,9 @@ int main(int argc, char** argv) {
                 visits);
     int failed = 0;
     for (const char* device : devices) {
-        const bool phone = QByteArray(device) == "phone";
         pelmora::MobileUtil::instance().resetForTests();
         pelmora::Pelmora app;
-        app.stage()->setEmulatedScreen(phone ? QSize(480, 800) : QSize(1280, 800), phone ? 240.0 : 160.0);
+        bench::emulateDevice(app, device);
         app.start();
         if (!pump(loop, [&] { return pelmora::Pelmora::instance == &app && app.stage()->hasBeenShown(); }))
             return 1;

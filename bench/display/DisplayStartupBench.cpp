@@ -8,6 +8,10 @@
 //
 //   bench_DisplayStartupBench [--runs N] [--device phone|tablet]
 
+#include "support/BenchStorage.h"
+#include "support/Spread.h"
+#include "support/StartupOptions.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -257,62 +261,20 @@ private:
     std::uint8_t damageEvent_ = 0;
 };
 
-struct Spread {
-    double median = 0, min = 0, max = 0;
-};
-
-Spread spreadOf(std::vector<double> v) {
-    if (v.empty())
-        return {};
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0, v.front(), v.back()};
-}
-
-std::string show(const Spread& s, const char* unit, int decimals) {
-    char text[128];
-    std::snprintf(text, sizeof text, "%.*f%s (%.*f-%.*f)", decimals, s.median, unit, decimals, s.min,
-                  decimals, s.max);
-    return text;
-}
-
-struct Device {
-    std::string name;
-    std::string size;
-};
-
-void prepareNormalStorage(const fs::path& dir) {
-    fs::create_directories(dir);
-    fs::copy_file(PELMORA_SHIPPED_DB, dir / "vrk.sqlite", fs::copy_options::overwrite_existing);
-    std::ofstream(dir / "pelmora-vezozi") << "[General]\nisVersion13=true\n";
-    std::ofstream(dir / "firstEntry");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    int runs = 15;
-    std::vector<Device> devices = {{"phone", "480x800"}, {"tablet", "1280x800"}};
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc) {
-            runs = std::max(1, std::atoi(argv[++i]));
-        } else if (arg == "--device" && i + 1 < argc) {
-            const std::string wanted = argv[++i];
-            std::erase_if(devices, [&](const Device& d) { return d.name != wanted; });
-        } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--device phone|tablet]\n", argv[0]);
-            return 2;
-        }
-    }
-    char pattern[] = "/tmp/pelmora-display-bench-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        std::perror("mkdtemp");
+    const std::optional<bench::StartupOptions> options = bench::parseStartupOptions(argc, argv, 15);
+    if (!options)
+        return 2;
+    const int runs = options->runs;
+    const std::vector<bench::Device>& devices = options->devices;
+    const std::optional<fs::path> made = bench::makeTempRoot("/tmp/pelmora-display-bench");
+    if (!made)
         return 1;
-    }
-    const fs::path root(pattern);
+    const fs::path root = *made;
     const fs::path normal = root / "normal";
-    prepareNormalStorage(normal);
+    bench::prepareNormalStorage(normal, PELMORA_SHIPPED_DB);
     int status = 0;
     {
         Display display;
@@ -327,13 +289,13 @@ int main(int argc, char** argv) {
         std::vector<std::string> offscreen = baseEnvironment(root);
         offscreen.push_back("QT_QPA_PLATFORM=offscreen");
 
-        auto command = [&](const Device& d, bool app) -> std::vector<std::string> {
+        auto command = [&](const bench::Device& d, bool app) -> std::vector<std::string> {
             if (!app)
                 return {EMPTY_WINDOW_EXE, "--size", d.size};
             return {PELMORA_EXE, "--device", d.name, "--storage", normal.string(), "--quit-on-first-frame"};
         };
         // Spawn to the first pixels on the display, or to the first frame offscreen.
-        auto once = [&](const Device& d, bool app, bool x) -> std::optional<double> {
+        auto once = [&](const bench::Device& d, bool app, bool x) -> std::optional<double> {
             if (x)
                 display.settle();
             const std::int64_t spawned = monotonicNs();
@@ -357,7 +319,7 @@ int main(int argc, char** argv) {
         std::map<std::string, std::vector<std::vector<double>>> rounds;
         int failed = 0;
         for (int round = -1; round < runs; ++round) { // round -1 warms the caches
-            for (const Device& d : devices) {
+            for (const bench::Device& d : devices) {
                 double got[4] = {};
                 bool ok = true;
                 for (int k = 0; k < 4 && ok; ++k) {
@@ -380,7 +342,7 @@ int main(int argc, char** argv) {
                     "offscreen, %d rounds%s\n",
                     runs, failed ? " (some rounds failed and are left out)" : "");
         std::printf("figures: median (min-max); ratios are taken within each round\n\n");
-        for (const Device& d : devices) {
+        for (const bench::Device& d : devices) {
             const auto& rs = rounds[d.name];
             if (rs.empty())
                 continue;
@@ -393,13 +355,15 @@ int main(int argc, char** argv) {
                 displayWork.push_back(r[0] - r[2]);
             }
             std::printf("%-6s X display  empty window %-24s application %-24s application / empty %s\n",
-                        d.name.c_str(), show(spreadOf(t[0]), " ms", 1).c_str(),
-                        show(spreadOf(t[1]), " ms", 1).c_str(), show(spreadOf(xRatio), "x", 2).c_str());
+                        d.name.c_str(), bench::show(bench::spreadOf(t[0]), " ms", 1).c_str(),
+                        bench::show(bench::spreadOf(t[1]), " ms", 1).c_str(),
+                        bench::show(bench::spreadOf(xRatio), "x", 2).c_str());
             std::printf("%-6s offscreen  empty window %-24s application %-24s application / empty %s\n",
-                        d.name.c_str(), show(spreadOf(t[2]), " ms", 1).c_str(),
-                        show(spreadOf(t[3]), " ms", 1).c_str(), show(spreadOf(offRatio), "x", 2).c_str());
+                        d.name.c_str(), bench::show(bench::spreadOf(t[2]), " ms", 1).c_str(),
+                        bench::show(bench::spreadOf(t[3]), " ms", 1).c_str(),
+                        bench::show(bench::spreadOf(offRatio), "x", 2).c_str());
             std::printf("%-6s the display's own share of the empty window's start %s\n\n", d.name.c_str(),
-                        show(spreadOf(displayWork), " ms", 1).c_str());
+                        bench::show(bench::spreadOf(displayWork), " ms", 1).c_str());
         }
         status = failed == runs * static_cast<int>(devices.size()) ? 1 : 0;
     }
