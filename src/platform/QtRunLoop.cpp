@@ -81,15 +81,14 @@ void QtRunLoop::cancelTimer(TimerId id) {
 }
 
 trelix::RunLoop::TickId QtRunLoop::subscribeTick(Callback onFrame) {
-    const TickId id = nextTick_++;
-    ticks_.emplace_back(id, std::move(onFrame));
+    const TickId id = ticks_.subscribe(std::move(onFrame));
     if (!frameTimer_.isActive())
         frameTimer_.start(static_cast<int>(std::lround(1000.0 / frameRate_)));
     return id;
 }
 
 void QtRunLoop::unsubscribeTick(TickId id) {
-    std::erase_if(ticks_, [id](const auto& t) { return t.first == id; });
+    ticks_.unsubscribe(id);
     if (ticks_.empty())
         frameTimer_.stop();
 }
@@ -107,18 +106,7 @@ void QtRunLoop::setFrameRate(double hz) {
 }
 
 void QtRunLoop::onFrame() {
-    // Walk a snapshot so that subscribers may (un)subscribe while the frame runs.
-    std::vector<TickId> ids;
-    ids.reserve(ticks_.size());
-    for (const auto& t : ticks_)
-        ids.push_back(t.first);
-    for (TickId id : ids) {
-        auto it = std::find_if(ticks_.begin(), ticks_.end(), [id](const auto& t) { return t.first == id; });
-        if (it == ticks_.end())
-            continue;
-        Callback call = it->second;
-        call();
-    }
+    ticks_.dispatch();
 }
 
 } // namespace platform

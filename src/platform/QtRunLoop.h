@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trelix/util/RunLoop.h"
+#include "trelix/util/TickList.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <vector>
 
 namespace platform {
 
@@ -39,9 +39,8 @@ private:
     QTimer frameTimer_;
     double frameRate_ = 60.0;
     TimerId nextTimer_ = 1;
-    TickId nextTick_ = 1;
     std::map<TimerId, QTimer*> timers_;
-    std::vector<std::pair<TickId, Callback>> ticks_;
+    trelix::TickList ticks_;
     std::mutex postedMutex_;
     std::deque<Callback> posted_;
 };

@@ -30,13 +30,11 @@ void ManualRunLoop::cancelTimer(TimerId id) {
 }
 
 RunLoop::TickId ManualRunLoop::subscribeTick(Callback onFrame) {
-    const TickId id = nextTick_++;
-    ticks_.emplace_back(id, std::move(onFrame));
-    return id;
+    return ticks_.subscribe(std::move(onFrame));
 }
 
 void ManualRunLoop::unsubscribeTick(TickId id) {
-    std::erase_if(ticks_, [id](const auto& t) { return t.first == id; });
+    ticks_.unsubscribe(id);
 }
 
 void ManualRunLoop::advance(int ms) {
@@ -61,19 +59,7 @@ void ManualRunLoop::advance(int ms) {
 
 void ManualRunLoop::stepFrame() {
     runPosted();
-    // Subscribers may subscribe or unsubscribe during the frame: walk a snapshot of the ids and
-    // skip those removed meanwhile; subscribers added now start on the next frame.
-    std::vector<TickId> ids;
-    ids.reserve(ticks_.size());
-    for (const auto& t : ticks_)
-        ids.push_back(t.first);
-    for (TickId id : ids) {
-        auto it = std::find_if(ticks_.begin(), ticks_.end(), [id](const auto& t) { return t.first == id; });
-        if (it == ticks_.end())
-            continue;
-        Callback call = it->second; // a copy: the subscriber may unsubscribe itself while running
-        call();
-    }
+    ticks_.dispatch();
     runPosted();
 }
 

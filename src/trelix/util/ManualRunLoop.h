@@ -1,12 +1,12 @@
 #pragma once
 
 #include "trelix/util/RunLoop.h"
+#include "trelix/util/TickList.h"
 
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
-#include <vector>
 
 namespace trelix {
 
@@ -49,9 +49,8 @@ private:
 
     double now_ = 0.0;
     TimerId nextTimer_ = 1;
-    TickId nextTick_ = 1;
     std::map<TimerId, Timer> timers_;
-    std::vector<std::pair<TickId, Callback>> ticks_;
+    TickList ticks_;
 
     std::mutex mutex_;
     std::condition_variable posted_;
