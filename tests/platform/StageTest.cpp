@@ -96,8 +96,8 @@ TEST(Stage, AStageThatShowsNoFrameRunsItsWaitingCallsAfterTheWait) {
     Stage stage; // never shown
     int ran = 0;
     stage.afterFirstFrame([&] { ++ran; });
-    scope.loop().advance(Stage::firstFrameWaitMs - 1);
+    scope.loop.advance(Stage::firstFrameWaitMs - 1);
     EXPECT_EQ(ran, 0);
-    scope.loop().advance(1);
+    scope.loop.advance(1);
     EXPECT_EQ(ran, 1);
 }

@@ -14,12 +14,10 @@ public:
     ManualLoopScope(const ManualLoopScope&) = delete;
     ManualLoopScope& operator=(const ManualLoopScope&) = delete;
 
-    // `scope.loop` is the loop; `scope.loop()` gives the same loop, for the older spelling.
     struct Loop : trelix::ManualRunLoop {
         // Out of the live set before anything of it changes, its dispatch table included: a
         // worker may be posting to it right now.
         ~Loop() override { retire(); }
-        trelix::ManualRunLoop& operator()() { return *this; }
     };
     Loop loop;
 

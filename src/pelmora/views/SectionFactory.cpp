@@ -16,14 +16,14 @@ namespace pelmora {
 namespace {
 using Section = SectionFactory::Section;
 
-// An empty screen with the section's title and the menu button, for sections not built yet.
+// An empty screen with the section's title and the menu button, for a section whose maker is empty.
 platform::Screen* emptyScreen(Section section) {
     auto* screen = new SectionScreen(SectionFactory::title(section));
     screen->setObjectName(SectionFactory::pictureName(section) + QStringLiteral("Screen"));
     return screen;
 }
 
-// The screen each section opens. Each section's own code replaces its line here.
+// The screen each section opens.
 std::map<Section, SectionFactory::Maker>& makers() {
     static std::map<Section, SectionFactory::Maker> table = {
         {Section::Products, [] { return new ProductsScreen(); }},

@@ -9,8 +9,8 @@ class Screen;
 
 namespace pelmora {
 
-// The main menu's sections and the screen each opens. A section's screen is made by a maker that
-// its own code installs; until then the section opens an empty screen with its title.
+// The main menu's sections and the screen each opens. A section's screen is made by its maker; a
+// section whose maker is empty (a test may install one) opens an empty screen with its title.
 class SectionFactory {
 public:
     enum class Section { Products, KVS, EAT, Recipes, Calc, Info };

@@ -11,9 +11,9 @@ class QToolButton;
 namespace pelmora {
 
 // A section's screen with its title and the menu button that brings the main menu back. Section
-// screens derive from it; a section that is not built yet shows it empty. What the screen wants of
-// the shell (the action bar's look, the title's colour) is declared here and handed to the shell
-// at once and again each time the screen becomes active.
+// screens derive from it; a section without a maker in the factory shows it empty. What the screen
+// wants of the shell (the action bar's look, the title's colour) is declared here and handed to the
+// shell at once and again each time the screen becomes active.
 class SectionScreen : public SkinnedScreen {
     Q_OBJECT
 public:

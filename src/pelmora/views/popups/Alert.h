@@ -15,7 +15,9 @@ class Alert {
 public:
     Alert() = delete;
 
-    // The calling screen and the modal flag are accepted from every caller and have no effect.
+    // Shows the native alert. The calling screen and the modal flag complete the alert's published
+    // four-argument form and have no effect: the alert finds the window to open over by itself and
+    // is always modal to it. Callers leave them out.
     static void show(const QString& title, const QString& message, QObject* screen = nullptr,
                      bool modal = true);
 
