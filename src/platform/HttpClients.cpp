@@ -1,6 +1,6 @@
 #include "platform/HttpClients.h"
 
-#include "platform/HttpClientFactory.h"
+#include "platform/private/HttpClientFactory.h"
 
 #include <QDir>
 #include <QFileInfo>

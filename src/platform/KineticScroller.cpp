@@ -1,6 +1,6 @@
 #include "platform/KineticScroller.h"
 
-#include "platform/AccessibleScrollArea.h"
+#include "platform/private/AccessibleScrollArea.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "platform/ListView.h"
 
-#include "platform/AccessibleList.h"
 #include "platform/FocusRing.h"
 #include "platform/ItemRenderer.h"
 #include "platform/KineticScroller.h"
+#include "platform/private/AccessibleList.h"
 
 #include <QEvent>
 #include <QKeyEvent>

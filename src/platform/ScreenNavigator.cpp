@@ -2,9 +2,9 @@
 
 #include "platform/ActionBar.h"
 #include "platform/FocusChain.h"
-#include "platform/HostScreenWatch.h"
 #include "platform/Screen.h"
 #include "platform/SlideTransition.h"
+#include "platform/private/HostScreenWatch.h"
 
 #include <QApplication>
 #include <QResizeEvent>

@@ -1,8 +1,8 @@
 #include "platform/SplitView.h"
 
 #include "platform/Callout.h"
-#include "platform/HostScreenWatch.h"
 #include "platform/ScreenNavigator.h"
+#include "platform/private/HostScreenWatch.h"
 
 #include <QHideEvent>
 #include <QResizeEvent>

@@ -1,11 +1,11 @@
 #include "platform/Stage.h"
 
-#include "platform/AccessibleButton.h"
-#include "platform/AccessibleScrollArea.h"
-#include "platform/ButtonKeys.h"
 #include "platform/FirstFrameWatch.h"
 #include "platform/FocusRing.h"
 #include "platform/QtRunLoop.h"
+#include "platform/private/AccessibleButton.h"
+#include "platform/private/AccessibleScrollArea.h"
+#include "platform/private/ButtonKeys.h"
 #include "trelix/util/RunLoop.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "platform/TabBar.h"
 
-#include "platform/AccessibleTab.h"
+#include "platform/private/AccessibleTab.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>

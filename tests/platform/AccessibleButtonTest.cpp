@@ -1,4 +1,4 @@
-#include "platform/AccessibleButton.h"
+#include "platform/private/AccessibleButton.h"
 
 #include "platform/AccessibleOverride.h"
 

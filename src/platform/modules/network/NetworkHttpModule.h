@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HttpClientFactory.h"
+#include "platform/private/HttpClientFactory.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "platform/AccessibleButton.h"
+#include "platform/private/AccessibleButton.h"
 
 #include "platform/AccessibleOverride.h"
-#include "platform/AccessibleTab.h"
+#include "platform/private/AccessibleTab.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

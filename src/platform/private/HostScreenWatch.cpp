@@ -1,4 +1,4 @@
-#include "platform/HostScreenWatch.h"
+#include "platform/private/HostScreenWatch.h"
 
 #include "platform/Screen.h"
 #include "platform/ScreenNavigator.h"

@@ -1,8 +1,8 @@
-#include "platform/AccessibleTab.h"
+#include "platform/private/AccessibleTab.h"
 
 #include "platform/AccessibleOverride.h"
-#include "platform/AccessibleTabList.h"
 #include "platform/TabBar.h"
+#include "platform/private/AccessibleTabList.h"
 
 #include <QAbstractButton>
 

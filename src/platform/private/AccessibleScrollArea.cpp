@@ -1,4 +1,4 @@
-#include "platform/AccessibleScrollArea.h"
+#include "platform/private/AccessibleScrollArea.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
-#include "platform/AccessibleList.h"
+#include "platform/private/AccessibleList.h"
 
-#include "platform/AccessibleListRow.h"
 #include "platform/ItemRenderer.h"
 #include "platform/ListView.h"
+#include "platform/private/AccessibleListRow.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/AccessibleListRow.h"
+#include "platform/private/AccessibleListRow.h"
 
 #include "platform/AccessibleOverride.h"
 #include "platform/ItemRenderer.h"

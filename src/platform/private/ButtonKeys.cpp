@@ -1,4 +1,4 @@
-#include "platform/ButtonKeys.h"
+#include "platform/private/ButtonKeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>

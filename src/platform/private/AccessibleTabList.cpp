@@ -1,4 +1,4 @@
-#include "platform/AccessibleTabList.h"
+#include "platform/private/AccessibleTabList.h"
 
 #include "platform/TabBar.h"
 
