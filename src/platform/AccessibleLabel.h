@@ -1,44 +1,17 @@
 #pragma once
 
-#include <QAccessibleWidget>
-
 class QLabel;
-class QTextLayout;
 
 namespace platform {
 
 // A label read as text, not only as a name: a screen reader's review (and a braille display) gets
 // its characters and the place each one is drawn at, so it can tell a line cut at the label's edge.
-// Mark a plain-text label before anything asks for its interface, that is right after making it.
-class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleLabel {
 public:
-    explicit AccessibleLabel(QLabel* label);
+    AccessibleLabel() = delete;
 
+    // Mark a plain-text label before anything asks for its interface, that is right after making it.
     static void mark(QLabel* label);
-
-    QString text(QAccessible::Text t) const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
-
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
-private:
-    QLabel* label() const;
-    // The text as drawn: line breaks as the layout takes them.
-    QString shown() const;
-    // Lays the text out as the label draws it; returns the top left of the laid-out text.
-    QPointF layOut(QTextLayout& layout) const;
 };
 
 } // namespace platform

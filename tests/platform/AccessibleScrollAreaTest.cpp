@@ -1,6 +1,7 @@
 #include "platform/private/AccessibleScrollArea.h"
 
 #include "platform/AccessibleLabel.h"
+#include "platform/private/AccessibleLabelText.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -113,7 +114,7 @@ TEST(AccessibleLabel, CharactersAreWhereTheLabelDrawsThem) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&label)) << c.what;
         EXPECT_EQ(everyCharacterInside(label), c.allInside) << c.what;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&label);
-        ASSERT_NE(dynamic_cast<platform::AccessibleLabel*>(iface), nullptr) << c.what;
+        ASSERT_NE(dynamic_cast<platform::AccessibleLabelText*>(iface), nullptr) << c.what;
         EXPECT_EQ(iface->role(), QAccessible::StaticText) << c.what;
         EXPECT_EQ(iface->text(QAccessible::Name), label.text()) << c.what;
     }
