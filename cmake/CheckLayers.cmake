@@ -7,6 +7,9 @@
 #    shell and screen bases listed below) include no widget header: neither a Qt Widgets header nor
 #    one of ours that includes one, however indirectly.
 # 4. src/pelmora/model includes nothing from src/pelmora/views: the logic sits below the screens.
+# 5. Neither src/pelmora nor a public header of the platform (one at the top of src/platform)
+#    includes src/platform/private: the application sees only the platform's public pieces. Tests
+#    may include private ones.
 
 cmake_policy(SET CMP0057 NEW)
 
@@ -113,6 +116,16 @@ foreach(f IN LISTS model_files)
     file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"pelmora/views/")
     if(lines)
         list(APPEND problems "${f} (the logic includes no screen header): ${lines}")
+    endif()
+endforeach()
+
+# 5
+file(GLOB_RECURSE app_files "${SRC_DIR}/pelmora/*.h" "${SRC_DIR}/pelmora/*.cpp")
+file(GLOB platform_public_headers "${SRC_DIR}/platform/*.h")
+foreach(f IN LISTS app_files platform_public_headers)
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"platform/private/")
+    if(lines)
+        list(APPEND problems "${f} (the platform's private pieces are its own): ${lines}")
     endif()
 endforeach()
 
