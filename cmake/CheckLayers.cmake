@@ -15,14 +15,21 @@ cmake_policy(SET CMP0057 NEW)
 
 set(problems "")
 
+# Adds a problem for every file of the list named `files` with an include of a path that starts
+# with `prefix` ("pelmora/views/" ...).
+function(forbid_includes files prefix reason)
+    foreach(f IN LISTS ${files})
+        file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"${prefix}")
+        if(lines)
+            list(APPEND problems "${f} (${reason}): ${lines}")
+        endif()
+    endforeach()
+    set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+
 # 1
 file(GLOB_RECURSE platform_files "${SRC_DIR}/platform/*.h" "${SRC_DIR}/platform/*.cpp")
-foreach(f IN LISTS platform_files)
-    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"pelmora/")
-    if(lines)
-        list(APPEND problems "${f} (the platform layer knows no application header): ${lines}")
-    endif()
-endforeach()
+forbid_includes(platform_files "pelmora/" "the platform layer knows no application header")
 
 # 2: every Qt Widgets header name, then our headers that reach one.
 file(GLOB qt_widget_headers RELATIVE "${QT_WIDGETS_DIR}" "${QT_WIDGETS_DIR}/Q*")
@@ -112,22 +119,13 @@ endforeach()
 
 # 4
 file(GLOB_RECURSE model_files "${SRC_DIR}/pelmora/model/*.h" "${SRC_DIR}/pelmora/model/*.cpp")
-foreach(f IN LISTS model_files)
-    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"pelmora/views/")
-    if(lines)
-        list(APPEND problems "${f} (the logic includes no screen header): ${lines}")
-    endif()
-endforeach()
+forbid_includes(model_files "pelmora/views/" "the logic includes no screen header")
 
 # 5
 file(GLOB_RECURSE app_files "${SRC_DIR}/pelmora/*.h" "${SRC_DIR}/pelmora/*.cpp")
 file(GLOB platform_public_headers "${SRC_DIR}/platform/*.h")
-foreach(f IN LISTS app_files platform_public_headers)
-    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"platform/private/")
-    if(lines)
-        list(APPEND problems "${f} (the platform's private pieces are its own): ${lines}")
-    endif()
-endforeach()
+list(APPEND app_files ${platform_public_headers})
+forbid_includes(app_files "platform/private/" "the platform's private pieces are its own")
 
 if(problems)
     string(REPLACE ";" "\n  " problems "${problems}")
