@@ -29,10 +29,11 @@ TEST(TickList, SubscribersChangingTheListDuringAFrameTakeEffectAtTheRightTime) {
         ticks.unsubscribe(self);
         order += *text;
     });
+    ticks.subscribe([&] { order += "c"; });
     ticks.dispatch();
-    EXPECT_EQ(order, "as");
+    EXPECT_EQ(order, "asc");
     ticks.unsubscribe(skipped); // gone already: removes nobody else
-    EXPECT_EQ(ticks.size(), 2u);
+    EXPECT_EQ(ticks.size(), 3u);
     ticks.dispatch();
-    EXPECT_EQ(order, "asan");
+    EXPECT_EQ(order, "ascacn");
 }
