@@ -1,15 +1,14 @@
 # Build checks of the layers, run as a script:
 #   -DSRC_DIR=<src> -DQT_WIDGETS_DIR=<QtWidgets include dir> -P CheckLayers.cmake
-# 1. src/platform includes no application header ("pelmora/...").
+# 1. src/platform includes no application header ("pelmora/..."), and the other way round neither
+#    src/pelmora nor a public header of the platform (one at the top of src/platform) includes
+#    src/platform/private: the application sees only the platform's public pieces (tests may).
 # 3. A section's folder under src/pelmora/views includes no other section's folder, apart from the
 #    questionnaire renderers of kvs that eat shares.
 # 2. Logic headers (src/pelmora/model and the headers at the top of src/pelmora/views, apart from the
 #    shell and screen bases listed below) include no widget header: neither a Qt Widgets header nor
 #    one of ours that includes one, however indirectly.
 # 4. src/pelmora/model includes nothing from src/pelmora/views: the logic sits below the screens.
-# 5. Neither src/pelmora nor a public header of the platform (one at the top of src/platform)
-#    includes src/platform/private: the application sees only the platform's public pieces. Tests
-#    may include private ones.
 
 cmake_policy(SET CMP0057 NEW)
 
@@ -30,6 +29,10 @@ endfunction()
 # 1
 file(GLOB_RECURSE platform_files "${SRC_DIR}/platform/*.h" "${SRC_DIR}/platform/*.cpp")
 forbid_includes(platform_files "pelmora/" "the platform layer knows no application header")
+file(GLOB_RECURSE app_files "${SRC_DIR}/pelmora/*.h" "${SRC_DIR}/pelmora/*.cpp")
+file(GLOB platform_public_headers "${SRC_DIR}/platform/*.h")
+list(APPEND app_files ${platform_public_headers})
+forbid_includes(app_files "platform/private/" "the platform's private pieces are its own")
 
 # 2: every Qt Widgets header name, then our headers that reach one.
 file(GLOB qt_widget_headers RELATIVE "${QT_WIDGETS_DIR}" "${QT_WIDGETS_DIR}/Q*")
@@ -120,12 +123,6 @@ endforeach()
 # 4
 file(GLOB_RECURSE model_files "${SRC_DIR}/pelmora/model/*.h" "${SRC_DIR}/pelmora/model/*.cpp")
 forbid_includes(model_files "pelmora/views/" "the logic includes no screen header")
-
-# 5
-file(GLOB_RECURSE app_files "${SRC_DIR}/pelmora/*.h" "${SRC_DIR}/pelmora/*.cpp")
-file(GLOB platform_public_headers "${SRC_DIR}/platform/*.h")
-list(APPEND app_files ${platform_public_headers})
-forbid_includes(app_files "platform/private/" "the platform's private pieces are its own")
 
 if(problems)
     string(REPLACE ";" "\n  " problems "${problems}")
