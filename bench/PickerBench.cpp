@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
             if (anchor->isEnabled())
                 anchor->click();
             else
-                calc->showProducts(anchor);
+                calc->showPicker(pelmora::CalcScreen::Picker::Products, anchor);
         });
         const bool opened = callout->isOpen();
         QWidget* focus = QApplication::focusWidget();

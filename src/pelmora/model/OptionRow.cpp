@@ -10,12 +10,4 @@ OptionRow OptionRow::fromMap(const QVariantMap& map) {
     return {map.value(QStringLiteral("label")).toString(), map.value(QStringLiteral("value"))};
 }
 
-QVariantList toVariantList(const OptionList& rows) {
-    QVariantList list;
-    list.reserve(rows.size());
-    for (const OptionRow& row : rows)
-        list.append(row.toMap());
-    return list;
-}
-
 } // namespace pelmora

@@ -21,7 +21,4 @@ struct OptionRow {
 
 using OptionList = QList<OptionRow>;
 
-// A list of rows as plain records, for pickers that take a QVariantList.
-QVariantList toVariantList(const OptionList& rows);
-
 } // namespace pelmora

@@ -1,5 +1,10 @@
 #include "CalcScreenFixture.h"
+#include "pelmora/views/calc/CalcStep1Phone.h"
+#include "pelmora/views/calc/CalcStep2Phone.h"
 #include "pelmora/views/calc/Info.h"
+#include "pelmora/views/calc/ResultStep1Phone.h"
+#include "pelmora/views/calc/ResultStep2Phone.h"
+#include "pelmora/views/calc/ResultStep3Phone.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -197,6 +202,41 @@ TEST_P(CalcRoad, TheInformationPanelCoversTheLayoutAndItsClosePictureRemovesIt) 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.screen->info(), nullptr);
     EXPECT_TRUE(f.step1()->isVisible());
+}
+
+// Each layout has the panels of its own form, made in the bodies it lays out: taller rows and a
+// Harris picker where it finds room on a phone, the picker beside its row on a tablet.
+TEST_P(CalcRoad, EachLayoutHasThePanelsOfItsFormInTheBodiesItLaysOut) {
+    f.openCalculator();
+    const bool phone = GetParam().name == std::string("phone");
+    EXPECT_EQ(f.skin()->phone(), phone);
+    EXPECT_EQ(qobject_cast<CalcStep1Phone*>(f.step1()) != nullptr, phone);
+    EXPECT_EQ(qobject_cast<CalcStep2Phone*>(f.step2()) != nullptr, phone);
+    for (QWidget* part : {static_cast<QWidget*>(f.step1()), static_cast<QWidget*>(f.step2()),
+                          static_cast<QWidget*>(f.step3()), f.skin()->btnResults()->parentWidget()})
+        EXPECT_EQ(part->parentWidget()->objectName(), QStringLiteral("stepsScrollerBody"))
+            << part->objectName().toStdString();
+
+    f.patient();
+    f.pocketIdeal25();
+    f.productFromAll();
+    f.click(f.skin()->btnResults());
+    f.click(f.skin()->btnInfusion());
+    ASSERT_NE(f.skin()->resultStep3(), nullptr);
+    EXPECT_EQ(qobject_cast<ResultStep1Phone*>(f.skin()->resultStep1()) != nullptr, phone);
+    EXPECT_EQ(qobject_cast<ResultStep2Phone*>(f.skin()->resultStep2()) != nullptr, phone);
+    EXPECT_EQ(qobject_cast<ResultStep3Phone*>(f.skin()->resultStep3()) != nullptr, phone);
+    for (QWidget* part :
+         {static_cast<QWidget*>(f.skin()->resultStep1()), static_cast<QWidget*>(f.skin()->resultStep2()),
+          static_cast<QWidget*>(f.skin()->resultStep3()), f.skin()->btnEmail()->parentWidget()})
+        EXPECT_EQ(part->parentWidget()->objectName(), QStringLiteral("resultScrollerBody"))
+            << part->objectName().toStdString();
+
+    f.click(f.screen->btnBack());
+    f.click(f.step2()->formula()->tabButton(1));
+    QTest::mouseClick(f.step2()->propertiesList()->rendererAt(Collections::HarrisAge), Qt::LeftButton);
+    ASSERT_TRUE(f.callout()->isOpen());
+    EXPECT_EQ(f.callout()->horizontalPosition(), phone ? QStringLiteral("auto") : QStringLiteral("after"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, CalcRoad,

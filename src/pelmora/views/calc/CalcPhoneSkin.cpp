@@ -1,11 +1,8 @@
 #include "pelmora/views/calc/CalcPhoneSkin.h"
 
-#include "pelmora/views/calc/CalcStep1Phone.h"
-#include "pelmora/views/calc/CalcStep2Phone.h"
+#include "pelmora/views/calc/CalcStep1.h"
+#include "pelmora/views/calc/CalcStep2.h"
 #include "pelmora/views/calc/CalcStep3.h"
-#include "pelmora/views/calc/ResultStep1Phone.h"
-#include "pelmora/views/calc/ResultStep2Phone.h"
-#include "pelmora/views/calc/ResultStep3Phone.h"
 #include "platform/KineticScroller.h"
 
 #include <QScrollArea>
@@ -13,8 +10,7 @@
 
 namespace pelmora {
 
-QVBoxLayout* CalcPhoneSkin::scrollingColumn(QWidget* page, const QString& name) {
-    QScrollArea* scroller = scrollerOn(page, name);
+QVBoxLayout* CalcPhoneSkin::scrollingColumn(QScrollArea* scroller) {
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     platform::KineticScroller::enable(scroller);
     auto* column = new QVBoxLayout(scroller->widget());
@@ -23,49 +19,22 @@ QVBoxLayout* CalcPhoneSkin::scrollingColumn(QWidget* page, const QString& name) 
     return column;
 }
 
-CalcPhoneSkin::CalcPhoneSkin(CalcScreen* host, QWidget* parent) : CalcSkin(host, parent) {}
+CalcPhoneSkin::CalcPhoneSkin(CalcScreen* host, QWidget* parent) : CalcSkin(host, true, parent) {
+    QVBoxLayout* steps = scrollingColumn(stepsScroller());
+    steps->addWidget(calcStep1());
+    steps->addWidget(calcStep2());
+    steps->addWidget(calcStep3());
+    steps->addWidget(stepButtons());
+    steps->addStretch(1);
 
-QWidget* CalcPhoneSkin::stepsBody(QWidget* inputPage) {
-    stepsColumn_ = scrollingColumn(inputPage, QStringLiteral("stepsScroller"));
-    return stepsColumn_->parentWidget();
-}
-CalcStep1* CalcPhoneSkin::makeStep1(QWidget* parent) {
-    return new CalcStep1Phone(host(), parent);
-}
-CalcStep2* CalcPhoneSkin::makeStep2(QWidget* parent) {
-    return new CalcStep2Phone(host(), parent);
-}
-ResultStep1* CalcPhoneSkin::makeResult1() {
-    return new ResultStep1Phone(host());
-}
-ResultStep2* CalcPhoneSkin::makeResult2() {
-    return new ResultStep2Phone(host());
-}
-ResultStep3* CalcPhoneSkin::makeResult3() {
-    return new ResultStep3Phone(host());
+    resultColumn_ = scrollingColumn(resultScroller());
+    resultColumn_->addWidget(resultActionsPanel());
+    resultColumn_->addStretch(1);
 }
 
-void CalcPhoneSkin::placeSteps(QWidget*, QWidget* buttons) {
-    QVBoxLayout* column = stepsColumn_;
-    column->addWidget(calcStep1());
-    column->addWidget(calcStep2());
-    column->addWidget(calcStep3());
-    column->addWidget(buttons);
-    column->addStretch(1);
-}
-
-void CalcPhoneSkin::placeResult(QWidget* resultPage, int which, QWidget* panel) {
-    if (!resultColumn_)
-        resultColumn_ = scrollingColumn(resultPage, QStringLiteral("resultScroller"));
+void CalcPhoneSkin::placeResult(int which, QWidget* panel) {
     // Panels keep their order whatever order they are made in; the actions stay under them.
     resultColumn_->insertWidget(std::min(which - 1, resultColumn_->count()), panel);
-}
-
-void CalcPhoneSkin::placeActions(QWidget* resultPage, QWidget* actions) {
-    if (!resultColumn_)
-        resultColumn_ = scrollingColumn(resultPage, QStringLiteral("resultScroller"));
-    resultColumn_->addWidget(actions);
-    resultColumn_->addStretch(1);
 }
 
 } // namespace pelmora

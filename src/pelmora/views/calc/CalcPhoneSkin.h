@@ -14,21 +14,12 @@ public:
     explicit CalcPhoneSkin(CalcScreen* host, QWidget* parent = nullptr);
 
 protected:
-    QWidget* stepsBody(QWidget* inputPage) override;
-    CalcStep1* makeStep1(QWidget* parent) override;
-    CalcStep2* makeStep2(QWidget* parent) override;
-    ResultStep1* makeResult1() override;
-    ResultStep2* makeResult2() override;
-    ResultStep3* makeResult3() override;
-    void placeSteps(QWidget* inputPage, QWidget* buttons) override;
-    void placeResult(QWidget* resultPage, int which, QWidget* panel) override;
-    void placeActions(QWidget* resultPage, QWidget* actions) override;
+    void placeResult(int which, QWidget* panel) override;
 
 private:
-    // A page's see-through touch scroller with a column to fill.
-    static QVBoxLayout* scrollingColumn(QWidget* page, const QString& name);
+    // A touch scroller's body as a column to fill.
+    static QVBoxLayout* scrollingColumn(QScrollArea* scroller);
 
-    QVBoxLayout* stepsColumn_ = nullptr;
     QVBoxLayout* resultColumn_ = nullptr;
 };
 

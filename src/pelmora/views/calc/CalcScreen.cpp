@@ -11,6 +11,7 @@
 #include "pelmora/views/calc/CalcStep2.h"
 #include "pelmora/views/calc/CalcTabletSkin.h"
 #include "pelmora/views/calc/Info.h"
+#include "pelmora/views/popups/PickerItems.h"
 #include "pelmora/views/popups/PopCallout.h"
 #include "pelmora/views/popups/ScreenPicker.h"
 #include "platform/ApplicationLifecycle.h"
@@ -19,6 +20,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QToolButton>
+#include <functional>
 
 namespace pelmora {
 
@@ -35,26 +37,6 @@ QToolButton* barButton(const QString& name, const QString& spoken, const QString
     button->setIcon(QIcon(icon));
     button->setIconSize(icon.size());
     return button;
-}
-
-// Database rows as picker items: the row's label, and its place in the list it came from.
-QVariantList itemsOf(const DatabaseRows& rows) {
-    QVariantList items;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        items << QVariant(
-            QVariantMap{{QStringLiteral("label"), QString::fromStdString(rows[i].get("label").toText())},
-                        {QStringLiteral("index"), QVariant(static_cast<int>(i))}});
-    return items;
-}
-
-// The row a picker item stands for, among the rows the picker was opened with (a list loaded
-// while the picker was open cannot shift the pick onto another row).
-const trelix::Object* rowOf(const DatabaseRows& rows, const QVariant& item) {
-    bool ok = false;
-    const int index = item.toMap().value(QStringLiteral("index")).toInt(&ok);
-    if (!ok || index < 0 || static_cast<std::size_t>(index) >= rows.size())
-        return nullptr;
-    return &rows[static_cast<std::size_t>(index)];
 }
 
 } // namespace
@@ -88,9 +70,9 @@ CalcScreen::CalcScreen(QWidget* parent)
 
     // A visit starts with step 1 as the only active step; the layout then shows that state.
     calc_->init();
-    skin_ = installSkin<CalcSkin, CalcPhoneSkin, CalcTabletSkin>(this);
+    skin_ = installSkin<CalcSkin, CalcPhoneSkin, CalcTabletSkin>(this, this);
     connect(calc_, &Calc::stateNameChanged, this, &CalcScreen::onStateName);
-    skin_->build();
+    skin_->bind(calc_);
     onStateName(calc_->currentState());
 
     connect(this, &platform::Screen::viewActivate, this, &CalcScreen::updateListening);
@@ -112,8 +94,8 @@ CalcScreen::~CalcScreen() = default;
 void CalcScreen::followFormFactor() {
     // The inputs live in the calculator's shared state and the step in view in its logic: the new
     // layout is built from them.
-    skin_ = replaceSkin<CalcSkin, CalcPhoneSkin, CalcTabletSkin>(this);
-    skin_->build();
+    skin_ = replaceSkin<CalcSkin, CalcPhoneSkin, CalcTabletSkin>(this, this);
+    skin_->bind(calc_);
     onStateName(calc_->currentState());
     updateListening();
 }
@@ -141,45 +123,59 @@ void CalcScreen::goBack() {
 
 // ---- Pickers ----
 
-void CalcScreen::openPicker(QWidget* anchor, const QVariantList& items, Pick pick, const QString& position) {
+template <class Rows, class Choose>
+void CalcScreen::offer(QWidget* anchor, const Rows& rows, const QString& position, Choose choose) {
     ScreenPicker::Options options;
     options.modal = true;
     options.horizontalPosition = position.isEmpty() ? picker().callout()->horizontalPosition() : position;
-    picker().open(anchor, items, std::move(pick), options);
+    // The rows go with the opening: the pick is looked up among the rows that were offered.
+    picker().open(
+        anchor, PickerItems::itemsOf(rows),
+        [self = QPointer<CalcScreen>(this), rows, choose](const QVariant& item) {
+            if (const auto* row = PickerItems::rowOf(rows, item); self && row)
+                choose(*row);
+        },
+        options);
 }
 
-void CalcScreen::showKCal(QWidget* anchor) {
-    openPicker(
-        anchor, toVariantList(Collections::VCT()),
-        [calc = QPointer<Calc>(calc_)](const QVariant& item) {
-            if (calc)
-                calc->onSelectedKCal(OptionRow::fromMap(item.toMap()));
-        },
-        QStringLiteral("auto"));
+void CalcScreen::showPicker(Picker which, QWidget* anchor) {
+    const QString roomy = QStringLiteral("auto");
+    const QString lastSide;
+    const CalcSharedState& shared = Calc::shared();
+    switch (which) {
+    case Picker::KCal:
+        return offer(anchor, Collections::VCT(), roomy, std::bind_front(&Calc::onSelectedKCal, calc_));
+    case Picker::ClinicSituations:
+        return offer(anchor, shared.clinicSituations.value_or(DatabaseRows{}), roomy,
+                     std::bind_front(&CalcScreen::onSelectedClinicSituationRow, this));
+    case Picker::ClinicSituationProducts:
+        // Until a situation is picked in this visit there is nothing to offer under "Selecione...".
+        return offer(anchor,
+                     situationPicked_ ? shared.clinicSituationProducts.value_or(DatabaseRows{})
+                                      : DatabaseRows{},
+                     roomy, std::bind_front(&Calc::onSelectedClinicSituationProduct, calc_));
+    case Picker::Products:
+        return offer(anchor, shared.allProducts.value_or(DatabaseRows{}), roomy,
+                     std::bind_front(&Calc::onSelectedProduct, calc_));
+    case Picker::Times:
+        return offer(anchor, Collections::TIME(), lastSide, std::bind_front(&Calc::onSelectedTime, calc_));
+    case Picker::InfusionTimes:
+        return offer(anchor, Collections::INFUSION_TIME(), lastSide,
+                     std::bind_front(&Calc::onSelectedInfusionTime, calc_));
+    case Picker::InfusionCounts:
+        return offer(anchor, Collections::INFUSION_COUNT(), lastSide,
+                     std::bind_front(&Calc::onSelectedInfusionCount, calc_));
+    case Picker::InfusionTimesEach:
+        return offer(anchor, Collections::INFUSION_TIME_EACH(), lastSide,
+                     std::bind_front(&Calc::onSelectedTime2, calc_));
+    }
 }
 
 void CalcScreen::showHarrisValues(int row, QWidget* anchor, const QString& position) {
     const QList<HarrisRow>& rows = Collections::HARRIS_VALUES();
     if (row < 0 || row >= rows.size() || rows[row].isHeight())
         return;
-    openPicker(
-        anchor, toVariantList(rows[row].value),
-        [calc = QPointer<Calc>(calc_), row](const QVariant& item) {
-            if (calc)
-                calc->onSelectedHarrisValue(row, OptionRow::fromMap(item.toMap()));
-        },
-        position);
-}
-
-void CalcScreen::showClinicSituations(QWidget* anchor) {
-    const DatabaseRows rows = Calc::shared().clinicSituations.value_or(DatabaseRows{});
-    openPicker(
-        anchor, itemsOf(rows),
-        [self = QPointer<CalcScreen>(this), rows](const QVariant& item) {
-            if (const trelix::Object* row = rowOf(rows, item); self && row)
-                self->onSelectedClinicSituationRow(*row);
-        },
-        QStringLiteral("auto"));
+    offer(anchor, rows[row].value, position, std::bind_front(&Calc::onSelectedHarrisValue, calc_, row));
 }
 
 void CalcScreen::onSelectedClinicSituationRow(const trelix::Object& row) {
@@ -191,67 +187,6 @@ void CalcScreen::onSelectedClinicSituationRow(const trelix::Object& row) {
     GuardedQuery::run(
         this, Query::getProductsCalculator(static_cast<std::int32_t>(id.toInt())),
         [calc = calc_](const trelix::Value& products) { calc->onLoadedClinicSituationProducts(products); });
-}
-
-void CalcScreen::showClinicSituationProducts(QWidget* anchor) {
-    // Until a situation is picked in this visit there is nothing to offer under "Selecione...".
-    const DatabaseRows rows =
-        situationPicked_ ? Calc::shared().clinicSituationProducts.value_or(DatabaseRows{}) : DatabaseRows{};
-    openPicker(
-        anchor, itemsOf(rows),
-        [calc = QPointer<Calc>(calc_), rows](const QVariant& item) {
-            if (const trelix::Object* row = rowOf(rows, item); calc && row)
-                calc->onSelectedClinicSituationProduct(*row);
-        },
-        QStringLiteral("auto"));
-}
-
-void CalcScreen::showProducts(QWidget* anchor) {
-    const DatabaseRows rows = Calc::shared().allProducts.value_or(DatabaseRows{});
-    openPicker(
-        anchor, itemsOf(rows),
-        [calc = QPointer<Calc>(calc_), rows](const QVariant& item) {
-            if (const trelix::Object* row = rowOf(rows, item); calc && row)
-                calc->onSelectedProduct(*row);
-        },
-        QStringLiteral("auto"));
-}
-
-// The infusion panel's pickers open as they are: modal, on the side last used.
-void CalcScreen::showTimes(QWidget* anchor) {
-    openPicker(anchor, toVariantList(Collections::TIME()),
-               [calc = QPointer<Calc>(calc_)](const QVariant& item) {
-                   if (calc)
-                       calc->onSelectedTime(OptionRow::fromMap(item.toMap()));
-               },
-               {});
-}
-
-void CalcScreen::showInfusionTimes(QWidget* anchor) {
-    openPicker(anchor, toVariantList(Collections::INFUSION_TIME()),
-               [calc = QPointer<Calc>(calc_)](const QVariant& item) {
-                   if (calc)
-                       calc->onSelectedInfusionTime(OptionRow::fromMap(item.toMap()));
-               },
-               {});
-}
-
-void CalcScreen::showInfusionCounts(QWidget* anchor) {
-    openPicker(anchor, toVariantList(Collections::INFUSION_COUNT()),
-               [calc = QPointer<Calc>(calc_)](const QVariant& item) {
-                   if (calc)
-                       calc->onSelectedInfusionCount(OptionRow::fromMap(item.toMap()));
-               },
-               {});
-}
-
-void CalcScreen::showInfusionTimesEach(QWidget* anchor) {
-    openPicker(anchor, toVariantList(Collections::INFUSION_TIME_EACH()),
-               [calc = QPointer<Calc>(calc_)](const QVariant& item) {
-                   if (calc)
-                       calc->onSelectedTime2(OptionRow::fromMap(item.toMap()));
-               },
-               {});
 }
 
 // ---- Step 3 lists ----

@@ -3,9 +3,6 @@
 #include "pelmora/views/SectionScreen.h"
 #include "trelix/util/Value.h"
 
-#include <QVariantList>
-#include <functional>
-
 class QToolButton;
 
 namespace pelmora {
@@ -30,18 +27,23 @@ public:
     QToolButton* btnInfo() const { return btnInfo_; }
     QToolButton* btnBack() const { return btnBack_; }
 
-    // ---- Pickers of the input steps: close an open picker first, then open at the anchor ----
-    void showKCal(QWidget* anchor);
+    // The pickers of the panels, each opened at the control that asks for it.
+    enum class Picker {
+        // The input steps': at the side the picker finds room.
+        KCal,
+        ClinicSituations,
+        ClinicSituationProducts,
+        Products,
+        // The infusion panel's: on the side last used.
+        Times,
+        InfusionTimes,
+        InfusionCounts,
+        InfusionTimesEach,
+    };
+    // Closes an open picker, then opens `which` at `anchor`, modal.
+    void showPicker(Picker which, QWidget* anchor);
     // A Harris row's options, beside the row on tablets (`position` "after"), unset on phones.
     void showHarrisValues(int row, QWidget* anchor, const QString& position);
-    void showClinicSituations(QWidget* anchor);
-    void showClinicSituationProducts(QWidget* anchor);
-    void showProducts(QWidget* anchor);
-    // ---- Pickers of the infusion panel: opened as they are, modal ----
-    void showTimes(QWidget* anchor);
-    void showInfusionTimes(QWidget* anchor);
-    void showInfusionCounts(QWidget* anchor);
-    void showInfusionTimesEach(QWidget* anchor);
 
     // Loads the clinical situations, then all products, when either is still missing.
     void loadStep3Lists();
@@ -56,9 +58,10 @@ protected:
     void followFormFactor() override;
 
 private:
-    using Pick = std::function<void(const QVariant& item)>;
-    // An empty `position` leaves the picker's side as it was.
-    void openPicker(QWidget* anchor, const QVariantList& items, Pick pick, const QString& position);
+    // Offers `rows` at `anchor` and hands the picked row to `choose` while the screen lives. An
+    // empty `position` leaves the picker's side as it was.
+    template <class Rows, class Choose>
+    void offer(QWidget* anchor, const Rows& rows, const QString& position, Choose choose);
     void onStateName(const QString& name);
     // The Harris rows are heard while the application is in the foreground and the screen active.
     void updateListening();

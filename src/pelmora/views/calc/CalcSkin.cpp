@@ -4,12 +4,12 @@
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/calc/CalcControls.h"
 #include "pelmora/views/calc/CalcScreen.h"
-#include "pelmora/views/calc/CalcStep1.h"
-#include "pelmora/views/calc/CalcStep2.h"
+#include "pelmora/views/calc/CalcStep1Phone.h"
+#include "pelmora/views/calc/CalcStep2Phone.h"
 #include "pelmora/views/calc/CalcStep3.h"
-#include "pelmora/views/calc/ResultStep1.h"
-#include "pelmora/views/calc/ResultStep2.h"
-#include "pelmora/views/calc/ResultStep3.h"
+#include "pelmora/views/calc/ResultStep1Phone.h"
+#include "pelmora/views/calc/ResultStep2Phone.h"
+#include "pelmora/views/calc/ResultStep3Phone.h"
 #include "pelmora/views/components/CopiedNotice.h"
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/ResultExport.h"
@@ -37,15 +37,35 @@ void showStepEnabled(QWidget* step, bool enabled) {
         step->setGraphicsEffect(fade);
     }
 }
+
+// A see-through scroller filling `page`, named `name`, with an empty body (named name + "Body")
+// for the layout to lay out.
+QScrollArea* scrollerOn(QWidget* page, const QString& name) {
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(name);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    // The page's controls take the focus, and the focus scrolls them into view; the nameless
+    // frame around them is no Tab stop.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto* body = new QWidget;
+    body->setObjectName(name + QStringLiteral("Body"));
+    body->setStyleSheet(QStringLiteral("#%1 { background: transparent; }").arg(body->objectName()));
+    scroller->setWidget(body);
+    outer->addWidget(scroller);
+    return scroller;
+}
 } // namespace
 
-CalcSkin::CalcSkin(CalcScreen* host, QWidget* parent) : QWidget(parent), host_(host) {
+CalcSkin::CalcSkin(CalcScreen* host, bool phone, QWidget* parent)
+    : QWidget(parent), host_(host), phone_(phone) {
     setObjectName(QStringLiteral("calcSkin"));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(FormStyle::panel(objectName(), Color::FILL_GREY, 0));
-}
 
-void CalcSkin::build() {
     pages_ = new QStackedLayout(this);
     inputPage_ = new QWidget;
     inputPage_->setObjectName(QStringLiteral("calcState"));
@@ -53,25 +73,37 @@ void CalcSkin::build() {
     resultPage_->setObjectName(QStringLiteral("result"));
     pages_->addWidget(inputPage_);
     pages_->addWidget(resultPage_);
+    makeSteps();
+    makeResultActions();
+}
 
-    Calc* calc = host_->calc();
-    QWidget* body = stepsBody(inputPage_);
-    calcStep1_ = makeStep1(body);
-    calcStep2_ = makeStep2(body);
+void CalcSkin::makeSteps() {
+    stepsScroller_ = scrollerOn(inputPage_, QStringLiteral("stepsScroller"));
+    QWidget* body = stepsScroller_->widget();
+    if (phone_) {
+        calcStep1_ = new CalcStep1Phone(host_, body);
+        calcStep2_ = new CalcStep2Phone(host_, body);
+    } else {
+        calcStep1_ = new CalcStep1(host_, body);
+        calcStep2_ = new CalcStep2(host_, body);
+    }
     calcStep3_ = new CalcStep3(host_, body);
 
-    auto* buttons = new QWidget(body);
-    buttons->setObjectName(QStringLiteral("calcButtons"));
-    auto* row = new QHBoxLayout(buttons);
+    stepButtons_ = new QWidget(body);
+    stepButtons_->setObjectName(QStringLiteral("calcButtons"));
+    auto* row = new QHBoxLayout(stepButtons_);
     row->setContentsMargins(0, 0, 0, 0);
     btnResults_ = CalcControls::button(QStringLiteral("btnResults"), QStringLiteral("Ver resultados"));
     btnLayoutMenu_ = CalcControls::button(QStringLiteral("btnLayoutMenu"), QStringLiteral("Menu"),
                                           QStringLiteral("Menu principal"));
     row->addWidget(btnResults_, 2);
     row->addWidget(btnLayoutMenu_, 1);
-    placeSteps(inputPage_, buttons);
+}
 
-    auto* actions = new QWidget;
+void CalcSkin::makeResultActions() {
+    resultScroller_ = scrollerOn(resultPage_, QStringLiteral("resultScroller"));
+    auto* actions = new QWidget(resultScroller_->widget());
+    resultActionsPanel_ = actions;
     actions->setObjectName(QStringLiteral("resultActions"));
     auto* actionRows = new QVBoxLayout(actions);
     actionRows->setContentsMargins(0, 0, 0, 0);
@@ -98,10 +130,12 @@ void CalcSkin::build() {
     exportActions->addWidget(btnCopy_);
     exportActions->addStretch(1);
     actionRows->addLayout(exportActions);
-    copiedNotice_ = new CopiedNotice(calc->resultHandOff(), actions);
+    copiedNotice_ = new CopiedNotice(host_->calc()->resultHandOff(), actions);
     actionRows->addWidget(copiedNotice_);
-    placeActions(resultPage_, actions);
+}
 
+void CalcSkin::bind(Calc* calc) {
+    calc_ = calc;
     connect(btnResults_, &QPushButton::clicked, calc, &Calc::showResults);
     connect(btnLayoutMenu_, &QPushButton::clicked, this, [] { SectionScreen::requestMainMenu(); });
     connect(btnInfusion_, &QPushButton::clicked, calc,
@@ -121,11 +155,10 @@ void CalcSkin::build() {
 }
 
 void CalcSkin::showEnabled() {
-    const Calc* calc = host_->calc();
-    showStepEnabled(calcStep2_, calc->step2Enabled());
-    showStepEnabled(calcStep3_, calc->step3Enabled());
+    showStepEnabled(calcStep2_, calc_->step2Enabled());
+    showStepEnabled(calcStep3_, calc_->step3Enabled());
     // The results of an energy that is no longer valid (after a height edit, say) stay out of reach.
-    btnResults_->setEnabled(calc->step3Enabled());
+    btnResults_->setEnabled(calc_->step3Enabled());
 }
 
 void CalcSkin::setState(const QString& name) {
@@ -133,15 +166,15 @@ void CalcSkin::setState(const QString& name) {
     state_ = name;
     const bool results = name.startsWith(QStringLiteral("resultState"));
     if (results && !resultStep1_) {
-        resultStep1_ = makeResult1();
-        placeResult(resultPage_, 1, resultStep1_);
+        resultStep1_ = phone_ ? new ResultStep1Phone(host_) : new ResultStep1(host_);
+        placeResult(1, resultStep1_);
     }
     const bool infusion = name == QStringLiteral("resultState2");
     if (infusion && !resultStep2_) {
-        resultStep2_ = makeResult2();
-        placeResult(resultPage_, 2, resultStep2_);
-        resultStep3_ = makeResult3();
-        placeResult(resultPage_, 3, resultStep3_);
+        resultStep2_ = phone_ ? new ResultStep2Phone(host_) : new ResultStep2(host_);
+        placeResult(2, resultStep2_);
+        resultStep3_ = phone_ ? new ResultStep3Phone(host_) : new ResultStep3(host_);
+        placeResult(3, resultStep3_);
         // Tab reads the infusion panels where they stand, above the result's buttons.
         QList<QWidget*> order = platform::FocusChain::stopsIn(resultStep2_);
         order << platform::FocusChain::stopsIn(resultStep3_)
@@ -185,25 +218,6 @@ void CalcSkin::closeInfo() {
     panel->hide();
     panel->deleteLater();
     setState(state_);
-}
-
-QScrollArea* CalcSkin::scrollerOn(QWidget* page, const QString& name) {
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(name);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    // The page's controls take the focus, and the focus scrolls them into view; the nameless
-    // frame around them is no Tab stop.
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto* body = new QWidget;
-    body->setObjectName(name + QStringLiteral("Body"));
-    body->setStyleSheet(QStringLiteral("#%1 { background: transparent; }").arg(body->objectName()));
-    scroller->setWidget(body);
-    outer->addWidget(scroller);
-    return scroller;
 }
 
 } // namespace pelmora

@@ -8,12 +8,12 @@
 
 class QHBoxLayout;
 class QPushButton;
-class QStackedLayout;
-
 class QScrollArea;
+class QStackedLayout;
 
 namespace pelmora {
 
+class Calc;
 class CalcScreen;
 class CopiedNotice;
 class CalcStep1;
@@ -27,15 +27,18 @@ class ResultStep3;
 // What both calculator layouts hold: the three input steps with the results and menu buttons
 // ("calcState"), and the result panels with their actions ("resultState1", "resultState2"). The
 // steps are made at once and live as long as the screen; a result panel is made the first time
-// its state is entered. The base makes and binds; CalcPhoneSkin and CalcTabletSkin make their
-// panels and place them.
+// its state is entered. The base makes every panel and button, in the phone's or the tablet's form,
+// and binds them; CalcPhoneSkin and CalcTabletSkin only place them.
 class CalcSkin : public QWidget {
     Q_OBJECT
 public:
-    explicit CalcSkin(CalcScreen* host, QWidget* parent = nullptr);
+    CalcSkin(CalcScreen* host, bool phone, QWidget* parent = nullptr);
 
-    // Makes the steps and the buttons, places them and binds them. Called once by the screen.
-    void build();
+    // Whether the panels are the phone's (CalcStep1Phone ...).
+    bool phone() const { return phone_; }
+    // Binds the buttons to the calculator and shows its state. Called once by the screen, right
+    // after installing the layout.
+    void bind(Calc* calc);
 
     CalcStep1* calcStep1() const { return calcStep1_; }
     CalcStep2* calcStep2() const { return calcStep2_; }
@@ -66,33 +69,34 @@ public:
     Info* info() const { return info_; }
 
 protected:
-    // The input page's body, where the steps and the buttons are then made in place: a finished
-    // panel moved under another parent would have its style worked out again.
-    virtual QWidget* stepsBody(QWidget* inputPage) = 0;
-    virtual CalcStep1* makeStep1(QWidget* parent) = 0;
-    virtual CalcStep2* makeStep2(QWidget* parent) = 0;
-    virtual ResultStep1* makeResult1() = 0;
-    virtual ResultStep2* makeResult2() = 0;
-    virtual ResultStep3* makeResult3() = 0;
-    // Places the steps and the row of the results and menu buttons in the body.
-    virtual void placeSteps(QWidget* inputPage, QWidget* buttons) = 0;
-    // Places a result panel (1, 2 or 3) made just now, and the actions row once, on the result page.
-    virtual void placeResult(QWidget* resultPage, int which, QWidget* panel) = 0;
-    virtual void placeActions(QWidget* resultPage, QWidget* actions) = 0;
-
-    CalcScreen* host() const { return host_; }
-    // A see-through scroller filling `page`, named `name`, with an empty body (named name + "Body")
-    // for the layout to put its panels in.
-    static QScrollArea* scrollerOn(QWidget* page, const QString& name);
+    // The input page's scroller and the result page's, each filling its page with an empty body
+    // ("stepsScrollerBody", "resultScrollerBody") for the layout to lay out. The steps, the row of
+    // the results and menu buttons, and the result's actions are made in these bodies already: a
+    // finished panel moved under another parent would have its style worked out again.
+    QScrollArea* stepsScroller() const { return stepsScroller_; }
+    QScrollArea* resultScroller() const { return resultScroller_; }
+    QWidget* stepButtons() const { return stepButtons_; }
+    QWidget* resultActionsPanel() const { return resultActionsPanel_; }
+    // Places a result panel (1, 2 or 3) made just now, on the first entry into its state, in the
+    // result scroller's body.
+    virtual void placeResult(int which, QWidget* panel) = 0;
 
 private:
+    void makeSteps();
+    void makeResultActions();
     void focusStateStart(QWidget* panel);
     void showEnabled();
 
     CalcScreen* host_;
+    bool phone_;
+    Calc* calc_ = nullptr;
     QStackedLayout* pages_ = nullptr;
     QWidget* inputPage_ = nullptr;
     QWidget* resultPage_ = nullptr;
+    QScrollArea* stepsScroller_ = nullptr;
+    QScrollArea* resultScroller_ = nullptr;
+    QWidget* stepButtons_ = nullptr;
+    QWidget* resultActionsPanel_ = nullptr;
     CalcStep1* calcStep1_ = nullptr;
     CalcStep2* calcStep2_ = nullptr;
     CalcStep3* calcStep3_ = nullptr;

@@ -63,7 +63,7 @@ CalcStep2::CalcStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
                                             : QStringLiteral("harrisFormula"));
     });
     connect(btnEnergyBaseFormula_, &QAbstractButton::clicked, this,
-            [this] { host_->showKCal(btnEnergyBaseFormula_); });
+            [this] { host_->showPicker(CalcScreen::Picker::KCal, btnEnergyBaseFormula_); });
     connect(btnCalcNET_, &QPushButton::clicked, calc, &Calc::calcNET);
     connect(btnCalcHarris_, &QPushButton::clicked, calc, &Calc::calcHarris);
     connect(calc, &Calc::harrisValuesChanged, this, &CalcStep2::showHarrisRows);

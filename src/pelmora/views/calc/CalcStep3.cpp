@@ -46,10 +46,12 @@ CalcStep3::CalcStep3(CalcScreen* host, QWidget* parent) : QWidget(parent), host_
                                             : QStringLiteral("harrisFormula"));
     });
     connect(btnClinicSituation_, &QAbstractButton::clicked, this,
-            [this] { host_->showClinicSituations(btnClinicSituation_); });
-    connect(btnClinicSituationProduct_, &QAbstractButton::clicked, this,
-            [this] { host_->showClinicSituationProducts(btnClinicSituationProduct_); });
-    connect(btnProducts_, &QAbstractButton::clicked, this, [this] { host_->showProducts(btnProducts_); });
+            [this] { host_->showPicker(CalcScreen::Picker::ClinicSituations, btnClinicSituation_); });
+    connect(btnClinicSituationProduct_, &QAbstractButton::clicked, this, [this] {
+        host_->showPicker(CalcScreen::Picker::ClinicSituationProducts, btnClinicSituationProduct_);
+    });
+    connect(btnProducts_, &QAbstractButton::clicked, this,
+            [this] { host_->showPicker(CalcScreen::Picker::Products, btnProducts_); });
     connect(calc, &Calc::selectionsChanged, this, &CalcStep3::showValues);
     states_ = new platform::PanelStates(this);
     states_->addState(QStringLiteral("baseFormula"));

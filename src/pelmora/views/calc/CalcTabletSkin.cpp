@@ -3,9 +3,6 @@
 #include "pelmora/views/calc/CalcStep1.h"
 #include "pelmora/views/calc/CalcStep2.h"
 #include "pelmora/views/calc/CalcStep3.h"
-#include "pelmora/views/calc/ResultStep1.h"
-#include "pelmora/views/calc/ResultStep2.h"
-#include "pelmora/views/calc/ResultStep3.h"
 
 #include <QGridLayout>
 #include <QResizeEvent>
@@ -13,54 +10,28 @@
 
 namespace pelmora {
 
-CalcTabletSkin::CalcTabletSkin(CalcScreen* host, QWidget* parent) : CalcSkin(host, parent) {}
+CalcTabletSkin::CalcTabletSkin(CalcScreen* host, QWidget* parent) : CalcSkin(host, false, parent) {
+    steps_.layout = gridIn(stepsScroller());
+    steps_.cells[0] = calcStep1();
+    steps_.cells[1] = calcStep2();
+    steps_.cells[2] = calcStep3();
+    steps_.footer = stepButtons();
+    arrange(steps_);
 
-QWidget* CalcTabletSkin::stepsBody(QWidget* inputPage) {
-    steps_.layout = gridOn(inputPage, QStringLiteral("stepsScroller"));
-    return steps_.layout->parentWidget();
-}
-CalcStep1* CalcTabletSkin::makeStep1(QWidget* parent) {
-    return new CalcStep1(host(), parent);
-}
-CalcStep2* CalcTabletSkin::makeStep2(QWidget* parent) {
-    return new CalcStep2(host(), parent);
-}
-ResultStep1* CalcTabletSkin::makeResult1() {
-    return new ResultStep1(host());
-}
-ResultStep2* CalcTabletSkin::makeResult2() {
-    return new ResultStep2(host());
-}
-ResultStep3* CalcTabletSkin::makeResult3() {
-    return new ResultStep3(host());
+    results_.layout = gridIn(resultScroller());
+    results_.footer = resultActionsPanel();
+    arrange(results_);
 }
 
-QGridLayout* CalcTabletSkin::gridOn(QWidget* page, const QString& name) {
-    auto* grid = new QGridLayout(scrollerOn(page, name)->widget());
+QGridLayout* CalcTabletSkin::gridIn(QScrollArea* scroller) {
+    auto* grid = new QGridLayout(scroller->widget());
     grid->setContentsMargins(16, 14, 16, 14);
     grid->setSpacing(14);
     return grid;
 }
 
-void CalcTabletSkin::placeSteps(QWidget*, QWidget* buttons) {
-    steps_.cells[0] = calcStep1();
-    steps_.cells[1] = calcStep2();
-    steps_.cells[2] = calcStep3();
-    steps_.footer = buttons;
-    arrange(steps_);
-}
-
-void CalcTabletSkin::placeResult(QWidget* resultPage, int which, QWidget* panel) {
-    if (!results_.layout)
-        results_.layout = gridOn(resultPage, QStringLiteral("resultScroller"));
+void CalcTabletSkin::placeResult(int which, QWidget* panel) {
     results_.cells[which - 1] = panel;
-    arrange(results_);
-}
-
-void CalcTabletSkin::placeActions(QWidget* resultPage, QWidget* actions) {
-    if (!results_.layout)
-        results_.layout = gridOn(resultPage, QStringLiteral("resultScroller"));
-    results_.footer = actions;
     arrange(results_);
 }
 

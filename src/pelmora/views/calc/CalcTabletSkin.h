@@ -18,15 +18,7 @@ public:
     bool isPortrait() const { return portrait_; }
 
 protected:
-    QWidget* stepsBody(QWidget* inputPage) override;
-    CalcStep1* makeStep1(QWidget* parent) override;
-    CalcStep2* makeStep2(QWidget* parent) override;
-    ResultStep1* makeResult1() override;
-    ResultStep2* makeResult2() override;
-    ResultStep3* makeResult3() override;
-    void placeSteps(QWidget* inputPage, QWidget* buttons) override;
-    void placeResult(QWidget* resultPage, int which, QWidget* panel) override;
-    void placeActions(QWidget* resultPage, QWidget* actions) override;
+    void placeResult(int which, QWidget* panel) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -36,7 +28,8 @@ private:
         QWidget* cells[3] = {nullptr, nullptr, nullptr};
         QWidget* footer = nullptr;
     };
-    static QGridLayout* gridOn(QWidget* page, const QString& name);
+    // A scroller's body as a grid to fill.
+    static QGridLayout* gridIn(QScrollArea* scroller);
     void arrange(Grid& grid) const;
 
     Grid steps_;

@@ -67,13 +67,14 @@ ResultStep2::ResultStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidge
     layout->addStretch(1);
 
     Calc* calc = host_->calc();
-    connect(time_, &QAbstractButton::clicked, this, [this] { host_->showTimes(time_); });
+    connect(time_, &QAbstractButton::clicked, this,
+            [this] { host_->showPicker(CalcScreen::Picker::Times, time_); });
     connect(btnInfusionTime1_, &QAbstractButton::clicked, this,
-            [this] { host_->showInfusionTimes(btnInfusionTime1_); });
+            [this] { host_->showPicker(CalcScreen::Picker::InfusionTimes, btnInfusionTime1_); });
     connect(btnInfusionCount_, &QAbstractButton::clicked, this,
-            [this] { host_->showInfusionCounts(btnInfusionCount_); });
+            [this] { host_->showPicker(CalcScreen::Picker::InfusionCounts, btnInfusionCount_); });
     connect(btnInfusionTime2_, &QAbstractButton::clicked, this,
-            [this] { host_->showInfusionTimesEach(btnInfusionTime2_); });
+            [this] { host_->showPicker(CalcScreen::Picker::InfusionTimesEach, btnInfusionTime2_); });
     connect(btnCalcContinued_, &QPushButton::clicked, calc, &Calc::calcContinuedInfusion);
     connect(btnCalcIntermittent_, &QPushButton::clicked, calc, &Calc::calcIntermittendInfusion);
     connect(tabBarInfusion_, &platform::TabBar::selectionChanged, this,

@@ -4,6 +4,7 @@
 #include "pelmora/views/components/DropDownButton.h"
 #include "pelmora/views/firstEntry/FirstEntryPhoneSkin.h"
 #include "pelmora/views/firstEntry/FirstEntryTabletSkin.h"
+#include "pelmora/views/popups/PickerItems.h"
 #include "pelmora/views/popups/ScreenPicker.h"
 
 #include <QAbstractButton>
@@ -57,16 +58,13 @@ void FirstEntryScreen::showRegistrationTypes() {
 
 void FirstEntryScreen::showChoices(QWidget* anchor, const QStringList& choices,
                                    void (FirstEntry::*choose)(const QString&)) {
-    QVariantList items;
-    for (const QString& choice : choices)
-        items << choice;
     QPointer<FirstEntry> form(form_);
     // Closing without a choice hands no item; the placeholder then stays.
     picker().open(
-        anchor, items,
-        [form, choose](const QVariant& item) {
-            if (form)
-                (form->*choose)(item.toString());
+        anchor, PickerItems::itemsOf(choices),
+        [form, choose, choices](const QVariant& item) {
+            if (const QString* choice = PickerItems::rowOf(choices, item); form && choice)
+                (form->*choose)(*choice);
         },
         ScreenPicker::Options{false, QStringLiteral("auto")});
 }

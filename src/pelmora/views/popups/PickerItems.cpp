@@ -44,42 +44,56 @@ QVariant PickerItems::fromValue(const trelix::Value& value) {
     return {};
 }
 
-trelix::Value PickerItems::toValue(const QVariant& item) {
-    switch (item.typeId()) {
-    case QMetaType::Bool:
-        return trelix::Value(item.toBool());
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return trelix::Value(static_cast<std::int64_t>(item.toLongLong()));
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return trelix::Value(item.toDouble());
-    case QMetaType::QString:
-        return trelix::Value(item.toString().toStdString());
-    case QMetaType::QVariantList: {
-        trelix::List list;
-        for (const QVariant& element : item.toList())
-            list.push_back(toValue(element));
-        return trelix::Value(std::move(list));
-    }
-    case QMetaType::QVariantMap:
-        return trelix::Value(toObject(item));
-    default:
-        return {};
-    }
+QVariantList PickerItems::itemsOf(const std::vector<trelix::Object>& rows) {
+    QVariantList items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        items << QVariant(
+            QVariantMap{{QStringLiteral("label"), QString::fromStdString(rows[i].get("label").toText())},
+                        {QStringLiteral("index"), QVariant(static_cast<int>(i))}});
+    return items;
 }
 
-trelix::Object PickerItems::toObject(const QVariant& item) {
-    trelix::Object row;
+const trelix::Object* PickerItems::rowOf(const std::vector<trelix::Object>& rows, const QVariant& item) {
+    bool ok = false;
+    const int index = item.toMap().value(QStringLiteral("index")).toInt(&ok);
+    if (!ok || index < 0 || static_cast<std::size_t>(index) >= rows.size())
+        return nullptr;
+    return &rows[static_cast<std::size_t>(index)];
+}
+
+QVariantList PickerItems::itemsOf(const OptionList& rows) {
+    QVariantList items;
+    items.reserve(rows.size());
+    for (const OptionRow& row : rows)
+        items.append(row.toMap());
+    return items;
+}
+
+const OptionRow* PickerItems::rowOf(const OptionList& rows, const QVariant& item) {
     if (item.typeId() != QMetaType::QVariantMap)
-        return row;
-    const QVariantMap record = item.toMap();
-    // QVariantMap orders its keys; a row's own column order is not kept through a picker.
-    for (auto it = record.constBegin(); it != record.constEnd(); ++it)
-        row.set(it.key().toStdString(), toValue(it.value()));
-    return row;
+        return nullptr;
+    const OptionRow picked = OptionRow::fromMap(item.toMap());
+    for (const OptionRow& row : rows) {
+        if (row == picked)
+            return &row;
+    }
+    return nullptr;
+}
+
+QVariantList PickerItems::itemsOf(const QStringList& choices) {
+    QVariantList items;
+    items.reserve(choices.size());
+    for (const QString& choice : choices)
+        items.append(choice);
+    return items;
+}
+
+const QString* PickerItems::rowOf(const QStringList& choices, const QVariant& item) {
+    if (item.typeId() != QMetaType::QString)
+        return nullptr;
+    const qsizetype at = choices.indexOf(item.toString());
+    return at < 0 ? nullptr : &choices[at];
 }
 
 } // namespace pelmora
