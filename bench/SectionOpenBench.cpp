@@ -52,6 +52,7 @@ using bench::wallMs;
 using bench::webPageShown;
 
 using pelmora::SectionFactory;
+using pelmora::SectionNames;
 using Section = SectionFactory::Section;
 
 // Every frame the stage paints: once each has been drawn and flushed, the moment and whether the
@@ -205,8 +206,7 @@ int main(int argc, char** argv) {
                     runs.push_back(*o);
             }
             if (runs.empty()) {
-                std::printf("%-6s %-9s did not open\n", name,
-                            qPrintable(SectionFactory::pictureName(section)));
+                std::printf("%-6s %-9s did not open\n", name, qPrintable(SectionNames::pictureName(section)));
                 continue;
             }
             auto pick = [&](auto field) {
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
                 std::snprintf(page, sizeof page, "%.1f ms",
                               pick([](const Opening& o) { return o.firstPageMs.value_or(0.0); }));
             std::printf("%-6s %-9s %-24s %-22s %-18s %-10s %-12s %s\n", name,
-                        qPrintable(SectionFactory::pictureName(section)), first, worst, slide,
+                        qPrintable(SectionNames::pictureName(section)), first, worst, slide,
                         allInSlide ? "yes" : "no", page, last);
         }
         std::printf("\n");

@@ -45,6 +45,7 @@ using bench::listShown;
 using bench::webPageShown;
 
 using pelmora::SectionFactory;
+using pelmora::SectionNames;
 using Section = SectionFactory::Section;
 
 // Bytes of the heap in use: small chunks and the large ones that malloc maps on their own.
@@ -185,14 +186,13 @@ int main(int argc, char** argv) {
         double baselinePerVisit = 0;
         std::vector<std::pair<Section, Growth>> rows;
         for (Section section : sections) {
-            if (!only.isEmpty() && section != baseline &&
-                SectionFactory::pictureName(section).toUtf8() != only)
+            if (!only.isEmpty() && section != baseline && SectionNames::pictureName(section).toUtf8() != only)
                 continue;
             const std::optional<Growth> g = measure(loop, app, section, visits);
             if (!g) {
                 ++failed;
                 std::printf("%-6s %-12s did not complete its visits\n", device,
-                            qPrintable(SectionFactory::pictureName(section)));
+                            qPrintable(SectionNames::pictureName(section)));
                 continue;
             }
             if (section == baseline)
@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
         }
         for (const auto& [section, g] : rows)
             std::printf("%-6s %-12s %-16.0f %-16.0f %+.2f KiB%s\n", device,
-                        qPrintable(SectionFactory::pictureName(section)), g.afterTenKiB, g.lastKiB,
+                        qPrintable(SectionNames::pictureName(section)), g.afterTenKiB, g.lastKiB,
                         g.perVisitKiB, section == baseline ? " (baseline)" : "");
         std::printf("%-6s baseline per visit %+.2f KiB\n\n", device, baselinePerVisit);
     }

@@ -9,6 +9,8 @@
 #    shell and screen bases listed below) include no widget header: neither a Qt Widgets header nor
 #    one of ours that includes one, however indirectly.
 # 4. src/pelmora/model includes nothing from src/pelmora/views: the logic sits below the screens.
+# 5. The sections' names (src/pelmora/model/SectionNames) reach no header of src/pelmora/views, however
+#    indirectly: the menu, the screens, the exports and the mails read them.
 
 cmake_policy(SET CMP0057 NEW)
 
@@ -123,6 +125,29 @@ endforeach()
 # 4
 file(GLOB_RECURSE model_files "${SRC_DIR}/pelmora/model/*.h" "${SRC_DIR}/pelmora/model/*.cpp")
 forbid_includes(model_files "pelmora/views/" "the logic includes no screen header")
+
+# 5: follow our includes from the table's header and source, each header once.
+file(STRINGS "${SRC_DIR}/pelmora/model/SectionNames.cpp" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+set(pending "pelmora/model/SectionNames.h")
+foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+        list(APPEND pending "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+set(reached "")
+while(pending)
+    list(POP_FRONT pending h)
+    if("${h}" IN_LIST reached)
+        continue()
+    endif()
+    list(APPEND reached "${h}")
+    if(h MATCHES "^pelmora/views/")
+        list(APPEND problems "src/pelmora/model/SectionNames (the sections' names reach no screen header): ${h}")
+    else()
+        string(MAKE_C_IDENTIFIER "${h}" key)
+        list(APPEND pending ${inc_${key}})
+    endif()
+endwhile()
 
 if(problems)
     string(REPLACE ";" "\n  " problems "${problems}")

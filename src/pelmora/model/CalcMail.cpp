@@ -65,8 +65,7 @@ QString dayGoal(const QString& label) {
 } // namespace
 
 QString CalcMail::subject(const QDate& date) {
-    return QStringLiteral("Aplicativo Pelmora BR: Calculadora TNE - ") + QString::number(date.day()) +
-           QLatin1Char('/') + QString::number(date.month()) + QLatin1Char('/') + QString::number(date.year());
+    return MailContent::subjectFor(Section::Calc, date);
 }
 
 QString CalcMail::body(const CalcSharedState& s, const CalcVisitState& v) {

@@ -4,10 +4,13 @@
 
 namespace pelmora {
 
-QString MailContent::subjectFor(const QString& kind) {
-    const QDate today = DeviceClock::today();
-    return QStringLiteral("Aplicativo Pelmora BR: ") + kind +
-           QStringLiteral("%1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year());
+QString MailContent::subjectFor(Section section) {
+    return subjectFor(section, DeviceClock::today());
+}
+
+QString MailContent::subjectFor(Section section, const QDate& date) {
+    return QStringLiteral("Aplicativo Pelmora BR: ") + SectionNames::mailKind(section) +
+           QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year());
 }
 
 } // namespace pelmora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "pelmora/model/SectionNames.h"
+
+#include <QDate>
 #include <QString>
 
 namespace pelmora {
@@ -9,9 +12,11 @@ struct MailContent {
     QString subject;
     QString body; // HTML
 
-    // "Aplicativo Pelmora BR: " + kind + the device's date as day/month/year without leading
-    // zeros ("KVS - " on the fifth of March 2026 gives "... KVS - 5/3/2026").
-    static QString subjectFor(const QString& kind);
+    // "Aplicativo Pelmora BR: " + the section's mail kind + the date as day/month/year without
+    // leading zeros ("KVS - " on the fifth of March 2026 gives "... KVS - 5/3/2026"); without a
+    // date, the device's.
+    static QString subjectFor(Section section);
+    static QString subjectFor(Section section, const QDate& date);
 };
 
 } // namespace pelmora

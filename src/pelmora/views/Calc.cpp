@@ -85,8 +85,7 @@ DatabaseRows rowsOf(const trelix::Value& rows) {
 
 } // namespace
 
-Calc::Calc(QObject* parent)
-    : QObject(parent), handOff_(new ResultHandOff(SectionFactory::Section::Calc, this)) {
+Calc::Calc(QObject* parent) : QObject(parent), handOff_(new ResultHandOff(Section::Calc, this)) {
     // Start-up builds the lists; building here too keeps a calculator usable on its own.
     Collections::build();
 }

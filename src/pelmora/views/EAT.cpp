@@ -8,7 +8,7 @@
 
 namespace pelmora {
 
-EAT::EAT(QObject* parent) : Questionnaire(SectionFactory::Section::EAT, parent) {
+EAT::EAT(QObject* parent) : Questionnaire(Section::EAT, parent) {
     parseQuestions();
 }
 
@@ -38,7 +38,7 @@ MailContent EAT::composeEmail() const {
         Email::replaceFirst(body, QStringLiteral("@answer") + QString::number(n),
                             chosen ? Email::escape(chosen->label()) : QStringLiteral("--"));
     }
-    return {MailContent::subjectFor(QStringLiteral("EAT-10 - ")), body};
+    return {MailContent::subjectFor(Section::EAT), body};
 }
 
 } // namespace pelmora

@@ -19,7 +19,7 @@ const QString ordinaryFont =
     QStringLiteral("<font face=\"Arial, Helvetica, sans-serif\" color=\"#000\" size=\"-1\">");
 } // namespace
 
-KVS::KVS(QObject* parent) : Questionnaire(SectionFactory::Section::KVS, parent) {
+KVS::KVS(QObject* parent) : Questionnaire(Section::KVS, parent) {
     parseQuestions();
 }
 
@@ -145,7 +145,7 @@ MailContent KVS::composeEmail() const {
     Email::replaceFirst(body, QStringLiteral("@quizScore"), quizScore_);
     Email::replaceFirst(body, QStringLiteral("@quizEvaluation"), quizEvaluation_);
     Email::replaceFirst(body, QStringLiteral("@alert"), patientState());
-    return {MailContent::subjectFor(QStringLiteral("KVS - ")), body};
+    return {MailContent::subjectFor(Section::KVS), body};
 }
 
 void KVS::onSendFailed(const std::exception& error) {

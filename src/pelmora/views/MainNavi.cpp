@@ -7,6 +7,7 @@
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/util/TimerUtil.h"
 #include "pelmora/views/MainButton.h"
+#include "pelmora/views/SectionFactory.h"
 #include "pelmora/views/SectionScreen.h"
 #include "pelmora/views/skins/Background.h"
 #include "platform/AccessibleOverride.h"
@@ -102,7 +103,7 @@ int MainNavi::hidePosition() const {
     return std::max(area.height(), area.width()) + 100;
 }
 
-MainButton* MainNavi::button(SectionFactory::Section section) const {
+MainButton* MainNavi::button(Section section) const {
     const auto it = buttons_.find(section);
     return it == buttons_.end() ? nullptr : it->second;
 }
@@ -144,7 +145,7 @@ void MainNavi::followFormFactor() {
             if (phone == phoneButtons_)
                 return;
             QWidget* focused = QApplication::focusWidget();
-            std::optional<SectionFactory::Section> focusedSection;
+            std::optional<Section> focusedSection;
             for (const auto& [section, b] : buttons_) {
                 if (b == focused)
                     focusedSection = section;
@@ -174,14 +175,14 @@ void MainNavi::buildButtons(bool phone) {
     menuBackground->show(); // the group may already be on screen
     menuGroup_->resize(menuBackground->size());
 
-    using S = SectionFactory::Section;
+    using S = Section;
     auto make = [&](S section) {
-        const QString name = SectionFactory::pictureName(section);
+        const QString name = SectionNames::pictureName(section);
         auto* b = new MainButton(
             Images::up(name, phone), [name, phone] { return Images::down(name, phone); },
             [this, section] { openSection(section); });
-        b->setObjectName(SectionFactory::buttonName(section));
-        b->setAccessibleName(SectionFactory::accessibleName(section));
+        b->setObjectName(SectionNames::buttonName(section));
+        b->setAccessibleName(SectionNames::accessibleName(section));
         b->installEventFilter(this);
         buttons_[section] = b;
         return b;
@@ -230,7 +231,7 @@ void MainNavi::place() {
     }
 }
 
-void MainNavi::openSection(SectionFactory::Section section) {
+void MainNavi::openSection(Section section) {
     lastSection_ = section;
     if (unloadWebView_)
         unloadWebView_();

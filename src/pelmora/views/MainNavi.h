@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pelmora/views/SectionFactory.h"
+#include "pelmora/model/SectionNames.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -55,7 +55,7 @@ public:
     bool isSliding() const;
     bool isCached() const { return cached_; }
     QWidget* menuGroup() const { return menuGroup_; }
-    MainButton* button(SectionFactory::Section section) const;
+    MainButton* button(Section section) const;
     // The button that a move by arrow key from `from` reaches (nullptr when none lies that way).
     MainButton* neighbour(MainButton* from, Qt::Key direction) const;
 
@@ -83,7 +83,7 @@ private:
     void buildButtons(bool phone);
     // In a desktop window the form factor follows the window's size; the buttons follow it.
     void followFormFactor();
-    void openSection(SectionFactory::Section section);
+    void openSection(Section section);
     void slideTo(int y, std::function<void()> onArrived);
     void setCached(bool cached);
     QSize drawingArea() const;
@@ -95,7 +95,7 @@ private:
     Background* background_ = nullptr;
     QWidget* menuGroup_ = nullptr;
     QLabel* cache_ = nullptr;
-    std::map<SectionFactory::Section, MainButton*> buttons_;
+    std::map<Section, MainButton*> buttons_;
     NoTransition* noTransition_ = nullptr;
     std::unique_ptr<MenuSlide> slide_;
     std::function<void()> unloadWebView_;
@@ -109,7 +109,7 @@ private:
     bool followPending_ = false;
     bool cached_ = false;
     bool firstFrameLogged_ = false;
-    SectionFactory::Section lastSection_ = SectionFactory::Section::Products;
+    Section lastSection_ = Section::Products;
 };
 
 } // namespace pelmora

@@ -23,7 +23,7 @@ int leadingNumber(const QString& text) {
 
 } // namespace
 
-Questionnaire::Questionnaire(SectionFactory::Section section, QObject* parent)
+Questionnaire::Questionnaire(Section section, QObject* parent)
     : QObject(parent), handOff_(new ResultHandOff(section, this)) {}
 
 void Questionnaire::setPatientName(const QString& text) {

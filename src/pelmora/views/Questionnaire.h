@@ -30,7 +30,7 @@ public:
     static inline const QString UNANSWERED = QStringLiteral("Favor responder todas as questões");
 
     // The section names the saved message.
-    explicit Questionnaire(SectionFactory::Section section, QObject* parent = nullptr);
+    explicit Questionnaire(Section section, QObject* parent = nullptr);
 
     // ---- Patient ----
     QString patientName() const { return patientName_; }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "pelmora/model/SectionNames.h"
+
 #include <functional>
 
 namespace platform {
@@ -9,11 +10,12 @@ class Screen;
 
 namespace pelmora {
 
-// The main menu's sections and the screen each opens. A section's screen is made by its maker; a
-// section whose maker is empty (a test may install one) opens an empty screen with its title.
+// The screen each of the main menu's sections opens; their names are in SectionNames. A section's
+// screen is made by its maker; a section whose maker is empty (a test may install one) opens an
+// empty screen with its title.
 class SectionFactory {
 public:
-    enum class Section { Products, KVS, EAT, Recipes, Calc, Info };
+    using Section = pelmora::Section;
     using Maker = std::function<platform::Screen*()>;
 
     SectionFactory() = delete;
@@ -21,13 +23,6 @@ public:
     static platform::Screen* create(Section section);
     // Installs another maker for a section's screen (tests); an empty maker gives the empty screen.
     static void setMaker(Section section, Maker maker);
-
-    // The section's title on the current form factor, and the base name of its menu pictures.
-    static QString title(Section section);
-    static QString pictureName(Section section);
-    // objectName of the section's menu button ("btnProducts" ...).
-    static QString buttonName(Section section);
-    static QString accessibleName(Section section);
 };
 
 } // namespace pelmora

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using pelmora::test::ShellFixture;
-using Section = pelmora::SectionFactory::Section;
+using Section = pelmora::Section;
 
 namespace {
 

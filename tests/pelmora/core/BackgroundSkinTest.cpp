@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using pelmora::test::ShellFixture;
-using Section = pelmora::SectionFactory::Section;
+using Section = pelmora::Section;
 
 TEST(BackgroundSkin, TheBackgroundTitleIsLeftOutOnlyWhileAnActionBarCoversIt) {
     ShellFixture shell(QSize(480, 800), 240.0);

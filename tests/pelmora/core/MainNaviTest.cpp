@@ -9,9 +9,9 @@
 
 using pelmora::MainButton;
 using pelmora::MainNavi;
-using pelmora::SectionFactory;
+using pelmora::SectionNames;
 using pelmora::test::ShellFixture;
-using Section = pelmora::SectionFactory::Section;
+using Section = pelmora::Section;
 
 namespace {
 const QSize phonePixels(480, 800);
@@ -221,8 +221,8 @@ TEST(MainNavi, ArrowKeysMoveTheFocusAcrossTheGrid) {
             ASSERT_TRUE(from->hasFocus());
             QTest::keyClick(from, m.key);
             EXPECT_TRUE(shell.menu()->button(m.to)->hasFocus())
-                << qPrintable(SectionFactory::buttonName(m.from)) << " key " << m.key << " should reach "
-                << qPrintable(SectionFactory::buttonName(m.to));
+                << qPrintable(SectionNames::buttonName(m.from)) << " key " << m.key << " should reach "
+                << qPrintable(SectionNames::buttonName(m.to));
         }
     }
 }

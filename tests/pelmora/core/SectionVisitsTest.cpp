@@ -12,6 +12,7 @@
 namespace {
 
 using pelmora::SectionFactory;
+using pelmora::SectionNames;
 using Section = SectionFactory::Section;
 using pelmora::WebView;
 
@@ -41,7 +42,7 @@ TEST(SectionVisits, EveryVisitGivesTheSectionsMenuButtonTheSamePalette) {
         WebView::setStage(shell.stage.get());
         shell.frames(20);
         for (Section section : {Section::Products, Section::Recipes, Section::Info}) {
-            SCOPED_TRACE(std::string(d.name) + " " + SectionFactory::pictureName(section).toStdString());
+            SCOPED_TRACE(std::string(d.name) + " " + SectionNames::pictureName(section).toStdString());
             std::vector<qint64> keys;
             for (int visit = 0; visit < 3; ++visit) {
                 QTest::mouseClick(shell.menu()->button(section), Qt::LeftButton);

@@ -191,7 +191,7 @@ TEST(Startup, TheStyleNameFollowsTheFormFactorAndOnlyPhonesLockToPortrait) {
 }
 
 TEST(Startup, EverySectionButtonOpensItsScreenAndItsMenuButtonBringsTheMenuBack) {
-    using Section = pelmora::SectionFactory::Section;
+    using Section = pelmora::Section;
     struct Case {
         Section section;
         const char* title;

@@ -23,7 +23,7 @@
 
 using pelmora::MailContent;
 using pelmora::ResultExport;
-using Section = pelmora::SectionFactory::Section;
+using Section = pelmora::Section;
 
 namespace {
 

@@ -31,7 +31,7 @@
 using pelmora::MailContent;
 using pelmora::ResultExport;
 using pelmora::ResultHandOff;
-using Section = pelmora::SectionFactory::Section;
+using Section = pelmora::Section;
 
 namespace {
 

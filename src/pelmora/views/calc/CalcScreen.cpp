@@ -3,10 +3,10 @@
 #include "pelmora/control/GuardedQuery.h"
 #include "pelmora/model/Collections.h"
 #include "pelmora/model/Query.h"
+#include "pelmora/model/SectionNames.h"
 #include "pelmora/util/Color.h"
 #include "pelmora/util/Images.h"
 #include "pelmora/views/Calc.h"
-#include "pelmora/views/SectionFactory.h"
 #include "pelmora/views/calc/CalcPhoneSkin.h"
 #include "pelmora/views/calc/CalcStep2.h"
 #include "pelmora/views/calc/CalcTabletSkin.h"
@@ -42,8 +42,7 @@ QToolButton* barButton(const QString& name, const QString& spoken, const QString
 } // namespace
 
 CalcScreen::CalcScreen(QWidget* parent)
-    : SectionScreen(SectionFactory::title(SectionFactory::Section::Calc), parent), calc_(new Calc(this)),
-      skin_(nullptr) {
+    : SectionScreen(SectionNames::title(Section::Calc), parent), calc_(new Calc(this)), skin_(nullptr) {
     setObjectName(QStringLiteral("CalcScreen"));
     addState(QStringLiteral("normal"));
     addState(QStringLiteral("disabled"));

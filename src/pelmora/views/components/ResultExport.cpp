@@ -32,19 +32,6 @@ QString& documentsOverride() {
     return dir;
 }
 
-QString sectionTag(ResultExport::Section section) {
-    switch (section) {
-    case ResultExport::Section::Calc:
-        return QStringLiteral("Calculadora");
-    case ResultExport::Section::KVS:
-        return QStringLiteral("KVS");
-    case ResultExport::Section::EAT:
-        return QStringLiteral("EAT-10");
-    default:
-        return SectionFactory::pictureName(section);
-    }
-}
-
 // name.pdf, then "name (2).pdf", "name (3).pdf" ...
 QString candidate(const QDir& dir, const QString& fileName, int n) {
     if (n == 1)
@@ -78,20 +65,11 @@ QString wantedDocumentsDir() {
 
 QString ResultExport::fileName(Section section, const QDateTime& when, const QString& suffix) {
     return QStringLiteral("Pelmora-%1-%2.%3")
-        .arg(sectionTag(section), when.toString(QStringLiteral("yyyy-MM-dd-HHmm")), suffix);
+        .arg(SectionNames::fileTag(section), when.toString(QStringLiteral("yyyy-MM-dd-HHmm")), suffix);
 }
 
 QString ResultExport::title(Section section) {
-    switch (section) {
-    case Section::Calc:
-        return QStringLiteral("Calculadora TNE");
-    case Section::KVS:
-        return QStringLiteral("KVS - Dorvel®");
-    case Section::EAT:
-        return QStringLiteral("Instrumento de Avaliação de Alimentação (EAT-10)");
-    default:
-        return SectionFactory::accessibleName(section);
-    }
+    return SectionNames::exportTitle(section);
 }
 
 QString ResultExport::documentsDir() {

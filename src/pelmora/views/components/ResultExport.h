@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pelmora/model/MailContent.h"
-#include "pelmora/views/SectionFactory.h"
+#include "pelmora/model/SectionNames.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,7 +16,7 @@ namespace pelmora {
 // Nothing of the screen's working state is touched, so either can be repeated.
 class ResultExport {
 public:
-    using Section = SectionFactory::Section;
+    using Section = pelmora::Section;
 
     static inline const QString TITLE = QStringLiteral("Aviso");
     static inline const QString SAVED = QStringLiteral("PDF salvo em ");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pelmora/model/MailContent.h"
-#include "pelmora/views/SectionFactory.h"
+#include "pelmora/model/SectionNames.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +15,7 @@ namespace pelmora {
 class ResultHandOff : public QObject {
     Q_OBJECT
 public:
-    using Section = SectionFactory::Section;
+    using Section = pelmora::Section;
 
     static inline const QString TITLE = QStringLiteral("Aviso");
     static inline const QString NO_MAIL_PROGRAM =

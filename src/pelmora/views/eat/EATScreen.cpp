@@ -1,14 +1,14 @@
 #include "pelmora/views/eat/EATScreen.h"
 
+#include "pelmora/model/SectionNames.h"
 #include "pelmora/views/EAT.h"
-#include "pelmora/views/SectionFactory.h"
 #include "pelmora/views/eat/EATPhoneSkin.h"
 #include "pelmora/views/eat/EATTabletSkin.h"
 
 namespace pelmora {
 
 EATScreen::EATScreen(QWidget* parent)
-    : QuestionnaireScreen(SectionFactory::title(SectionFactory::Section::EAT), parent), eat_(new EAT(this)),
+    : QuestionnaireScreen(SectionNames::title(Section::EAT), parent), eat_(new EAT(this)),
       skin_(installSkin<EATSkin, EATPhoneSkin, EATTabletSkin>()) {
     setObjectName(QStringLiteral("EatScreen"));
     skin_->bind(eat_);
@@ -21,7 +21,7 @@ void EATScreen::followFormFactor() {
     // The answers and the patient live in the logic; the new layout shows them and its state.
     skin_ = replaceSkin<EATSkin, EATPhoneSkin, EATTabletSkin>();
     skin_->bind(eat_);
-    relayout(SectionFactory::title(SectionFactory::Section::EAT));
+    relayout(SectionNames::title(Section::EAT));
 }
 
 } // namespace pelmora

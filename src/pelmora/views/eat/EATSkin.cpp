@@ -28,7 +28,7 @@ void EATSkin::addEvaluationParts() {
 
 void EATSkin::bind(EAT* eat) {
     eat_ = eat;
-    QuestionnaireSkin::bind(eat, SectionFactory::Section::EAT);
+    QuestionnaireSkin::bind(eat, Section::EAT);
 }
 
 void EATSkin::showEvaluationParts() {

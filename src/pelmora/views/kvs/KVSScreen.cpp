@@ -1,14 +1,14 @@
 #include "pelmora/views/kvs/KVSScreen.h"
 
+#include "pelmora/model/SectionNames.h"
 #include "pelmora/views/KVS.h"
-#include "pelmora/views/SectionFactory.h"
 #include "pelmora/views/kvs/KVSPhoneSkin.h"
 #include "pelmora/views/kvs/KVSTabletSkin.h"
 
 namespace pelmora {
 
 KVSScreen::KVSScreen(QWidget* parent)
-    : QuestionnaireScreen(SectionFactory::title(SectionFactory::Section::KVS), parent), kvs_(new KVS(this)),
+    : QuestionnaireScreen(SectionNames::title(Section::KVS), parent), kvs_(new KVS(this)),
       skin_(installSkin<KVSSkin, KVSPhoneSkin, KVSTabletSkin>()) {
     setObjectName(QStringLiteral("KvsScreen"));
     skin_->bind(kvs_);
@@ -21,7 +21,7 @@ void KVSScreen::followFormFactor() {
     // The answers and the patient live in the logic; the new layout shows them and its state.
     skin_ = replaceSkin<KVSSkin, KVSPhoneSkin, KVSTabletSkin>();
     skin_->bind(kvs_);
-    relayout(SectionFactory::title(SectionFactory::Section::KVS));
+    relayout(SectionNames::title(Section::KVS));
 }
 
 } // namespace pelmora

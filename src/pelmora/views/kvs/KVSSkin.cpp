@@ -75,7 +75,7 @@ void KVSSkin::bind(KVS* kvs) {
     kvs_ = kvs;
     connect(kg_, &platform::TextInput::edited, kvs, &KVS::setPatientWeight);
     connect(cm_, &platform::TextInput::edited, kvs, &KVS::setPatientHeight);
-    QuestionnaireSkin::bind(kvs, SectionFactory::Section::KVS);
+    QuestionnaireSkin::bind(kvs, Section::KVS);
 }
 
 } // namespace pelmora

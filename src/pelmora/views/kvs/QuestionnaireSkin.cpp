@@ -311,7 +311,7 @@ void QuestionnaireSkin::placeStates(QWidget* evaluationContainer) {
     updateTabOrder();
 }
 
-void QuestionnaireSkin::bind(Questionnaire* q, SectionFactory::Section section) {
+void QuestionnaireSkin::bind(Questionnaire* q, Section section) {
     connect(idPatient_, &platform::TextInput::edited, q, &Questionnaire::setPatientName);
     connect(sexGroup_, &platform::ChoiceGroup::selectedValueChanged, q,
             [q](const QVariant& value) { q->setPatientSex(value.toString()); });
@@ -352,7 +352,7 @@ void QuestionnaireSkin::bind(Questionnaire* q, SectionFactory::Section section) 
     later_->add([this, q, section] { buildEvaluation(q, section); });
 }
 
-void QuestionnaireSkin::buildEvaluation(Questionnaire* q, SectionFactory::Section section) {
+void QuestionnaireSkin::buildEvaluation(Questionnaire* q, Section section) {
     if (evaluationGroup_)
         return;
     // Heading, rows, verdict, then the parts the questionnaire adds, then the buttons.

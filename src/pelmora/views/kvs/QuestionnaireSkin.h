@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pelmora/views/SectionFactory.h"
+#include "pelmora/model/SectionNames.h"
 
 #include <QList>
 #include <QPair>
@@ -44,7 +44,7 @@ public:
 
     // Binds the parts to the questionnaire, both ways, and takes over its state; the section names
     // the saved or printed result.
-    void bind(Questionnaire* questionnaire, SectionFactory::Section section);
+    void bind(Questionnaire* questionnaire, Section section);
 
     platform::PanelStates* panelStates() const { return states_; }
     PageScroller* scrollContainer() const { return scrollContainer_; }
@@ -108,7 +108,7 @@ private:
     void showEvaluation(Questionnaire* q);
     void showPatient(Questionnaire* q);
     // Makes the evaluation, places it for the device and binds it; once.
-    void buildEvaluation(Questionnaire* q, SectionFactory::Section section);
+    void buildEvaluation(Questionnaire* q, Section section);
     // Builds the next item of the question list, while the list is being built after the first frame.
     void addQuizGroup(Questionnaire* q);
     // The form's scroller and the evaluation one above the other, each shown in its states.
