@@ -4,7 +4,7 @@
 #    src/pelmora nor a public header of the platform (one at the top of src/platform) includes
 #    src/platform/private: the application sees only the platform's public pieces (tests may).
 # 3. A section's folder under src/pelmora/views includes no other section's folder, apart from the
-#    questionnaire renderers of kvs that eat shares.
+#    questionnaire pieces of kvs that eat shares (listed below).
 # 2. Logic headers (src/pelmora/model and the headers at the top of src/pelmora/views, apart from the
 #    shell and screen bases listed below) include no widget header: neither a Qt Widgets header nor
 #    one of ours that includes one, however indirectly.
@@ -104,6 +104,9 @@ endforeach()
 
 # 3
 set(sections calc kvs eat products recipes info welcome optin firstEntry)
+# The questionnaire's screen and layout bases, its placing and its renderers serve KVS and EAT-10.
+set(kvs_shared_with_eat QuestionnaireScreen.h QuestionnaireSkin.h QuestionnairePlacing.h QuizGroup.h
+    QuizItemRenderer.h EvaluationListItemRenderer.h)
 foreach(section IN LISTS sections)
     file(GLOB_RECURSE section_files "${SRC_DIR}/pelmora/views/${section}/*.h" "${SRC_DIR}/pelmora/views/${section}/*.cpp")
     foreach(f IN LISTS section_files)
@@ -115,7 +118,10 @@ foreach(section IN LISTS sections)
                 continue()
             endif()
             if(section STREQUAL "eat" AND other STREQUAL "kvs")
-                continue()
+                string(REGEX MATCH "pelmora/views/kvs/([A-Za-z]+\\.h)" shared "${line}")
+                if(CMAKE_MATCH_1 IN_LIST kvs_shared_with_eat)
+                    continue()
+                endif()
             endif()
             list(APPEND problems "${f} (the ${section} section uses no other section's folder): ${line}")
         endforeach()

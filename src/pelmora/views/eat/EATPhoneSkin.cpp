@@ -2,9 +2,13 @@
 
 namespace pelmora {
 
-EATPhoneSkin::EATPhoneSkin(QWidget* parent) : EATSkin(parent) {
+EATPhoneSkin::EATPhoneSkin(QWidget* parent) : EATSkin(true, parent), placing_(this) {
     setObjectName(QStringLiteral("EATPhoneSkin"));
-    placePhone();
+    placing_.placePhone();
+}
+
+void EATPhoneSkin::placeEvaluation(QWidget* evaluationGroup) {
+    placing_.placePhoneEvaluation(evaluationGroup);
 }
 
 } // namespace pelmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pelmora/views/eat/EATSkin.h"
+#include "pelmora/views/kvs/QuestionnairePlacing.h"
 
 namespace pelmora {
 
@@ -10,6 +11,12 @@ class EATPhoneSkin : public EATSkin {
     Q_OBJECT
 public:
     explicit EATPhoneSkin(QWidget* parent = nullptr);
+
+protected:
+    void placeEvaluation(QWidget* evaluationGroup) override;
+
+private:
+    QuestionnairePlacing placing_;
 };
 
 } // namespace pelmora

@@ -8,7 +8,7 @@
 
 namespace pelmora {
 
-EATSkin::EATSkin(QWidget* parent) : QuestionnaireSkin(parent) {
+EATSkin::EATSkin(bool phone, QWidget* parent) : QuestionnaireSkin(phone, parent) {
     setQuizTexts(QStringLiteral("Para cada afirmação, marque o quanto a dificuldade para engolir afeta o "
                                 "paciente, de nenhum problema a um problema grave."),
                  QStringLiteral("Rastreamento da deglutição"));

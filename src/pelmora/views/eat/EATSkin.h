@@ -16,7 +16,7 @@ class EATSkin : public QuestionnaireSkin {
 public:
     static constexpr int attentionPosition = 3;
 
-    explicit EATSkin(QWidget* parent = nullptr);
+    EATSkin(bool phone, QWidget* parent);
 
     void bind(EAT* eat);
 

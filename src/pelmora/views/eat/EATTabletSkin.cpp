@@ -2,9 +2,13 @@
 
 namespace pelmora {
 
-EATTabletSkin::EATTabletSkin(QWidget* parent) : EATSkin(parent) {
+EATTabletSkin::EATTabletSkin(QWidget* parent) : EATSkin(false, parent), placing_(this) {
     setObjectName(QStringLiteral("EATTabletSkin"));
-    placeTablet();
+    placing_.placeTablet();
+}
+
+void EATTabletSkin::placeEvaluation(QWidget* evaluationGroup) {
+    placing_.placeTabletEvaluation(evaluationGroup);
 }
 
 } // namespace pelmora

@@ -2,9 +2,13 @@
 
 namespace pelmora {
 
-KVSPhoneSkin::KVSPhoneSkin(QWidget* parent) : KVSSkin(parent) {
+KVSPhoneSkin::KVSPhoneSkin(QWidget* parent) : KVSSkin(true, parent), placing_(this) {
     setObjectName(QStringLiteral("KVSPhoneSkin"));
-    placePhone();
+    placing_.placePhone();
+}
+
+void KVSPhoneSkin::placeEvaluation(QWidget* evaluationGroup) {
+    placing_.placePhoneEvaluation(evaluationGroup);
 }
 
 } // namespace pelmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pelmora/views/kvs/KVSSkin.h"
+#include "pelmora/views/kvs/QuestionnairePlacing.h"
 
 namespace pelmora {
 
@@ -10,6 +11,12 @@ class KVSPhoneSkin : public KVSSkin {
     Q_OBJECT
 public:
     explicit KVSPhoneSkin(QWidget* parent = nullptr);
+
+protected:
+    void placeEvaluation(QWidget* evaluationGroup) override;
+
+private:
+    QuestionnairePlacing placing_;
 };
 
 } // namespace pelmora

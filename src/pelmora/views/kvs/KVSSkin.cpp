@@ -32,8 +32,8 @@ QWidget* band(unsigned colour, const QString& text) {
 
 } // namespace
 
-KVSSkin::KVSSkin(QWidget* parent)
-    : QuestionnaireSkin(parent),
+KVSSkin::KVSSkin(bool phone, QWidget* parent)
+    : QuestionnaireSkin(phone, parent),
       kg_(numberField(QStringLiteral("kg"), QStringLiteral("kg"), QStringLiteral("Peso em quilos"), 6, true)),
       cm_(numberField(QStringLiteral("cm"), QStringLiteral("cm"), QStringLiteral("Altura em centímetros"), 3,
                       true)) {

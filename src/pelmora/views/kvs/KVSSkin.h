@@ -12,7 +12,7 @@ class KVS;
 class KVSSkin : public QuestionnaireSkin {
     Q_OBJECT
 public:
-    explicit KVSSkin(QWidget* parent = nullptr);
+    KVSSkin(bool phone, QWidget* parent);
 
     void bind(KVS* kvs);
 

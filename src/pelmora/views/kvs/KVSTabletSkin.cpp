@@ -2,9 +2,13 @@
 
 namespace pelmora {
 
-KVSTabletSkin::KVSTabletSkin(QWidget* parent) : KVSSkin(parent) {
+KVSTabletSkin::KVSTabletSkin(QWidget* parent) : KVSSkin(false, parent), placing_(this) {
     setObjectName(QStringLiteral("KVSTabletSkin"));
-    placeTablet();
+    placing_.placeTablet();
+}
+
+void KVSTabletSkin::placeEvaluation(QWidget* evaluationGroup) {
+    placing_.placeTabletEvaluation(evaluationGroup);
 }
 
 } // namespace pelmora

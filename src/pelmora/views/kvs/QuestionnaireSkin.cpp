@@ -2,12 +2,10 @@
 
 #include "pelmora/util/Color.h"
 #include "pelmora/views/Questionnaire.h"
-#include "pelmora/views/components/ComponentPictures.h"
 #include "pelmora/views/components/CopiedNotice.h"
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/ImageLabel.h"
 #include "pelmora/views/components/PageScroller.h"
-#include "pelmora/views/components/ReadableWidth.h"
 #include "pelmora/views/components/ResultExport.h"
 #include "pelmora/views/components/ResultHandOff.h"
 #include "pelmora/views/kvs/EvaluationListItemRenderer.h"
@@ -21,7 +19,6 @@
 #include "platform/TextInput.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -50,15 +47,15 @@ QPushButton* button(const QString& name, const QString& text, const QString& acc
     return b;
 }
 
-QWidget* card(const QString& name, QWidget* parent = nullptr) {
+} // namespace
+
+QWidget* QuestionnaireSkin::card(const QString& name, QWidget* parent) {
     auto* w = new QWidget(parent);
     w->setObjectName(name);
     w->setAttribute(Qt::WA_StyledBackground);
     w->setStyleSheet(FormStyle::panel(name, Color::WHITE, 10));
     return w;
 }
-
-} // namespace
 
 platform::TextInput* QuestionnaireSkin::numberField(const QString& name, const QString& hint,
                                                     const QString& accessible, int maxLength, bool decimal) {
@@ -74,9 +71,9 @@ platform::TextInput* QuestionnaireSkin::numberField(const QString& name, const Q
     return field;
 }
 
-QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
-    : QWidget(parent), states_(new platform::PanelStates(this)), scrollContainer_(new PageScroller(this)),
-      form_(nullptr), idPatient_(new platform::TextInput), sex_(new QWidget),
+QuestionnaireSkin::QuestionnaireSkin(bool phone, QWidget* parent)
+    : QWidget(parent), phone_(phone), states_(new platform::PanelStates(this)),
+      scrollContainer_(new PageScroller(this)), idPatient_(new platform::TextInput), sex_(new QWidget),
       sexGroup_(new platform::ChoiceGroup(this)),
       bdDay_(
           numberField(QStringLiteral("bdDay"), QStringLiteral("DD"), QStringLiteral("Dia de nascimento"), 2)),
@@ -122,6 +119,11 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
     }
     sexRow->addStretch(1);
     sexGroup_->setSelectedValue(Questionnaire::MASC);
+    if (!phone_) {
+        inpAge_ = numberField(QStringLiteral("inpAge"), QStringLiteral("--"), QStringLiteral("Idade"), 3);
+        inpAge_->setReadOnly(true);
+        inpAge_->setFocusPolicy(Qt::ClickFocus);
+    }
 
     lblCaption_->setObjectName(QStringLiteral("lblCaption"));
     lblCaption_->setWordWrap(true);
@@ -131,13 +133,6 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
     dataGroup_->setAccessibleName(QStringLiteral("Perguntas"));
     dataLayout_->setContentsMargins(0, 0, 0, 0);
     dataLayout_->setSpacing(12);
-    auto* quiz = new QVBoxLayout(quizPart_);
-    quiz->setContentsMargins(0, 8, 0, 0);
-    quiz->setSpacing(12);
-    quiz->addWidget(lblCaption_);
-    quiz->addWidget(heading_);
-    quiz->addWidget(dataGroup_);
-    quiz->addWidget(btnCalculate_);
     quizPart_->setObjectName(QStringLiteral("quizPart"));
 
     states_->addState(Questionnaire::START);
@@ -146,6 +141,17 @@ QuestionnaireSkin::QuestionnaireSkin(QWidget* parent)
     states_->showOnlyIn(btnStart_, {Questionnaire::START});
     states_->showOnlyIn(quizPart_, {Questionnaire::QUIZ});
     states_->showOnlyIn(scrollContainer_, {Questionnaire::START, Questionnaire::QUIZ});
+
+    // The evaluation scrolls on a phone; a tablet's has the room to stand beside its picture.
+    if (phone_) {
+        auto* scroller = new PageScroller(this);
+        platform::KineticScroller::enable(scroller);
+        evaluationContainer_ = scroller;
+    } else {
+        evaluationContainer_ = new QWidget(this);
+    }
+    evaluationContainer_->setObjectName(QStringLiteral("evaluationContainer"));
+    states_->showOnlyIn(evaluationContainer_, {Questionnaire::EVALUATION});
 }
 
 QuestionnaireSkin::~QuestionnaireSkin() = default;
@@ -165,153 +171,9 @@ void QuestionnaireSkin::setQuizTexts(const QString& caption, const QString& head
     heading_->setLabel(heading);
 }
 
-QWidget* QuestionnaireSkin::captioned(const QString& caption, QWidget* field, QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    auto* label = new QLabel(caption, box);
-    label->setStyleSheet(FormStyle::secondaryText(14));
-    label->setBuddy(field);
-    column->addWidget(label);
-    column->addWidget(field);
-    return box;
-}
-
-QWidget* QuestionnaireSkin::dateFields() {
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("birthDate"));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    const auto slash = [box] {
-        auto* l = new QLabel(QStringLiteral("/"), box);
-        l->setStyleSheet(FormStyle::secondaryText(18));
-        return l;
-    };
-    bdDay_->setMinimumWidth(56);
-    bdMonth_->setMinimumWidth(56);
-    bdYear_->setMinimumWidth(80);
-    row->addWidget(bdDay_, 2);
-    row->addWidget(slash());
-    row->addWidget(bdMonth_, 2);
-    row->addWidget(slash());
-    row->addWidget(bdYear_, 3);
-    return box;
-}
-
-void QuestionnaireSkin::placePhone() {
-    // The form is made in its place: moving a finished part under another parent styles it again.
-    auto* content = scrollContainer_->setContentLayout<QVBoxLayout>();
-    form_ = card(QStringLiteral("formGroup"), content->parentWidget());
-    auto* column = new QVBoxLayout(form_);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-    column->addWidget(captioned(QStringLiteral("Identificação do paciente"), idPatient_, form_));
-    column->addWidget(captioned(QStringLiteral("Sexo"), sex_, form_));
-    column->addWidget(captioned(QStringLiteral("Data de nascimento"), dateFields(), form_));
-    if (!extraFields_.isEmpty()) {
-        auto* pair = new QHBoxLayout;
-        pair->setSpacing(12);
-        for (const auto& [caption, field] : extraFields_)
-            pair->addWidget(captioned(caption, field, form_), 1);
-        column->addLayout(pair);
-    }
-
-    content->setContentsMargins(12, 12, 12, 24);
-    content->setSpacing(12);
-    content->addWidget(form_);
-    content->addWidget(btnStart_);
-    content->addWidget(quizPart_);
-    content->addStretch(1);
-
-    auto* scroller = new PageScroller(this);
-    platform::KineticScroller::enable(scroller);
-    auto* inner = scroller->setContentLayout<QVBoxLayout>();
-    inner->setContentsMargins(12, 12, 12, 24);
-    inner->addStretch(1);
-    placeEvaluation_ = [this, inner] {
-        inner->insertWidget(0, evaluationGroup_);
-        // The phone's row of buttons stacks: a narrow screen has no room for them side by side.
-        evaluationButtons_->setDirection(QBoxLayout::TopToBottom);
-    };
-    placeStates(scroller);
-}
-
-void QuestionnaireSkin::placeTablet() {
-    inpAge_ = numberField(QStringLiteral("inpAge"), QStringLiteral("--"), QStringLiteral("Idade"), 3);
-    inpAge_->setReadOnly(true);
-    inpAge_->setFocusPolicy(Qt::ClickFocus);
-
-    auto* content = scrollContainer_->setContentLayout<QVBoxLayout>();
-    form_ = card(QStringLiteral("formGroup"), content->parentWidget());
-    auto* grid = new QGridLayout(form_);
-    grid->setContentsMargins(20, 16, 20, 16);
-    grid->setHorizontalSpacing(20);
-    grid->setVerticalSpacing(12);
-    grid->addWidget(captioned(QStringLiteral("Identificação do paciente"), idPatient_, form_), 0, 0, 1, 3);
-    grid->addWidget(captioned(QStringLiteral("Sexo"), sex_, form_), 0, 3, 1, 2);
-    grid->addWidget(captioned(QStringLiteral("Data de nascimento"), dateFields(), form_), 1, 0, 1, 2);
-    grid->addWidget(captioned(QStringLiteral("Idade"), inpAge_, form_), 1, 2);
-    int column = 3;
-    for (const auto& [caption, field] : extraFields_)
-        grid->addWidget(captioned(caption, field, form_), 1, column++);
-    for (int c = 0; c < 5; ++c)
-        grid->setColumnStretch(c, 1);
-
-    content->setContentsMargins(24, 20, 24, 32);
-    ReadableWidth::keep(content, scrollContainer_->viewport(), ReadableWidth::formWidth, 24);
-    content->setSpacing(16);
-    content->addWidget(form_);
-    auto* start = new QHBoxLayout;
-    start->addStretch(1);
-    start->addWidget(btnStart_);
-    content->addLayout(start);
-    content->addWidget(quizPart_);
-    content->addStretch(1);
-    btnCalculate_->setMinimumWidth(240);
-
-    auto* container = new QWidget(this);
-    auto* row = new QHBoxLayout(container);
-    row->setContentsMargins(24, 20, 24, 24);
-    ReadableWidth::keep(row, container, ReadableWidth::formWidth, 24);
-    row->setSpacing(24);
-    auto* right = new QVBoxLayout;
-    right->addStretch(1);
-    row->addLayout(right, 1);
-    placeEvaluation_ = [this, container, row, right] {
-        // Saving and printing get their own row, so a turned tablet never squeezes the mail button.
-        auto* exportRow = new QHBoxLayout;
-        exportRow->setSpacing(12);
-        for (QAbstractButton* b : {btnPdf_, btnPrint_, btnCopy_}) {
-            evaluationButtons_->removeWidget(b);
-            exportRow->addWidget(b);
-        }
-        exportRow->addStretch(1);
-        evaluationLayout_->insertLayout(evaluationLayout_->indexOf(evaluationButtons_) + 1, exportRow);
-        auto* picture = new QLabel(container);
-        picture->setObjectName(QStringLiteral("evaluationPicture"));
-        picture->setPixmap(ComponentPictures::pixmap(QStringLiteral("QuizEvaluation"), QSize(260, 320)));
-        picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-        picture->setAccessibleName(QStringLiteral("Ilustração de uma prancheta de avaliação"));
-        row->insertWidget(0, picture, 0, Qt::AlignTop);
-        right->insertWidget(0, evaluationGroup_);
-    };
-    placeStates(container);
-}
-
-void QuestionnaireSkin::placeStates(QWidget* evaluationContainer) {
-    evaluationContainer_ = evaluationContainer;
-    evaluationContainer_->setObjectName(QStringLiteral("evaluationContainer"));
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->addWidget(scrollContainer_);
-    whole->addWidget(evaluationContainer_);
-    states_->showOnlyIn(evaluationContainer_, {Questionnaire::EVALUATION});
-    updateTabOrder();
-}
-
 void QuestionnaireSkin::bind(Questionnaire* q, Section section) {
+    // The layout has placed every part by now: Tab can follow the form.
+    updateTabOrder();
     connect(idPatient_, &platform::TextInput::edited, q, &Questionnaire::setPatientName);
     connect(sexGroup_, &platform::ChoiceGroup::selectedValueChanged, q,
             [q](const QVariant& value) { q->setPatientSex(value.toString()); });
@@ -400,8 +262,7 @@ void QuestionnaireSkin::buildEvaluation(Questionnaire* q, Section section) {
     copiedNotice_ = new CopiedNotice(q->resultHandOff(), evaluationGroup_);
     evaluationLayout_->addWidget(copiedNotice_);
     addEvaluationParts();
-    if (placeEvaluation_)
-        placeEvaluation_();
+    placeEvaluation(evaluationGroup_);
 
     connect(btnSend_, &QAbstractButton::clicked, q, &Questionnaire::sendEmail);
     CopiedNotice::followMail(btnSend_, q->resultHandOff());

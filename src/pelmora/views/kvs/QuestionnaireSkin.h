@@ -6,10 +6,8 @@
 #include <QPair>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 class QAbstractButton;
-class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -33,14 +31,18 @@ class QuizGroup;
 // What the layouts of both questionnaires provide, and their binding to the questionnaire: the
 // patient form, the start button, the question list with the calculate button, and the
 // evaluation with its send and menu buttons, in the states "start", "quiz" and "evaluation"
-// with fades. The phone and tablet layouts only place the parts (placePhone, placeTablet).
+// with fades. The phone and tablet layouts only place the parts (with QuestionnairePlacing),
+// the evaluation in placeEvaluation() once it is made.
 class QuestionnaireSkin : public QWidget {
     Q_OBJECT
 public:
     static constexpr int fadeFrames = 8;
 
-    explicit QuestionnaireSkin(QWidget* parent = nullptr);
+    // `phone` says which layout this is: tablets get the age field, phones scroll the evaluation.
+    QuestionnaireSkin(bool phone, QWidget* parent);
     ~QuestionnaireSkin() override;
+
+    bool phone() const { return phone_; }
 
     // Binds the parts to the questionnaire, both ways, and takes over its state; the section names
     // the saved or printed result.
@@ -56,14 +58,18 @@ public:
     platform::TextInput* bdYear() const { return bdYear_; }
     // The age, read-only; tablets only (nullptr on phones).
     platform::TextInput* inpAge() const { return inpAge_; }
+    // The fields the questionnaire adds to the form (weight, height), each with its caption.
+    const QList<QPair<QString, QWidget*>>& formFields() const { return extraFields_; }
     QAbstractButton* btnStart() const { return btnStart_; }
+    // What the "quiz" state shows: the caption, the heading, the question list and calculate.
+    QWidget* quizPart() const { return quizPart_; }
     QLabel* lblCaption() const { return lblCaption_; }
     ImageLabel* heading() const { return heading_; }
     QWidget* dataGroup() const { return dataGroup_; }
     const QList<QuizGroup*>& quizGroups() const { return quizGroups_; }
     QAbstractButton* btnCalculate() const { return btnCalculate_; }
-    // The evaluation's place; what it holds is built after the start page's first frame, and at the
-    // latest when the page changes: until then the parts below are nullptr.
+    // The evaluation's place (on phones a scroller); what it holds is built after the start page's
+    // first frame, and at the latest when the page changes: until then the parts below are nullptr.
     QWidget* evaluationContainer() const { return evaluationContainer_; }
     QWidget* evaluationGroup() const { return evaluationGroup_; }
     QVBoxLayout* evaluationLayout() const { return evaluationLayout_; }
@@ -81,6 +87,9 @@ public:
     // tablet, saving and printing stand in a row of their own below it).
     QHBoxLayout* evaluationButtons() const { return evaluationButtons_; }
 
+    // A white panel with rounded corners, styled by its name.
+    static QWidget* card(const QString& name, QWidget* parent = nullptr);
+
 protected:
     // A field of the form with its caption, as the questionnaire adds it (weight, height).
     void addFormField(const QString& caption, QWidget* field);
@@ -93,10 +102,8 @@ protected:
     virtual void showEvaluationParts();
     // The title of the question list's heading and the caption above it.
     void setQuizTexts(const QString& caption, const QString& heading);
-    // Phone: the form in one column, the evaluation scrolling. Tablet: the form and the list use
-    // the width, the evaluation beside a picture.
-    void placePhone();
-    void placeTablet();
+    // Places the evaluation group, called right after it is made.
+    virtual void placeEvaluation(QWidget* evaluationGroup) = 0;
 
     static platform::TextInput* numberField(const QString& name, const QString& hint,
                                             const QString& accessible, int maxLength, bool decimal = false);
@@ -111,16 +118,11 @@ private:
     void buildEvaluation(Questionnaire* q, Section section);
     // Builds the next item of the question list, while the list is being built after the first frame.
     void addQuizGroup(Questionnaire* q);
-    // The form's scroller and the evaluation one above the other, each shown in its states.
-    void placeStates(QWidget* evaluationContainer);
     void updateTabOrder();
-    // The field under its caption, in a box made under `parent`.
-    QWidget* captioned(const QString& caption, QWidget* field, QWidget* parent);
-    QWidget* dateFields();
 
+    const bool phone_;
     platform::PanelStates* states_;
     PageScroller* scrollContainer_;
-    QWidget* form_;
     platform::TextInput* idPatient_;
     QWidget* sex_;
     platform::ChoiceGroup* sexGroup_;
@@ -150,8 +152,6 @@ private:
     QAbstractButton* btnMainMenu_ = nullptr;
     QHBoxLayout* evaluationButtons_ = nullptr;
     QList<QWidget*> evaluationParts_;
-    // The phone's or the tablet's placing of the evaluation, once built.
-    std::function<void()> placeEvaluation_;
     // What the start page does not show, built after its first frame.
     platform::DeferredParts* later_;
     bool quizBuilt_ = false;
