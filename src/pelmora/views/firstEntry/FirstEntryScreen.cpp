@@ -37,8 +37,6 @@ void FirstEntryScreen::bindSkin() {
     connect(skin_->dropDownStates(), &QAbstractButton::clicked, this, &FirstEntryScreen::showStates);
     connect(skin_->dropDownRegistrationTypes(), &QAbstractButton::clicked, this,
             &FirstEntryScreen::showRegistrationTypes);
-    connect(skin_->btnSend(), &QAbstractButton::clicked, form_, &FirstEntry::send);
-    connect(skin_->btnSkip(), &QAbstractButton::clicked, form_, &FirstEntry::skip);
 }
 
 FirstEntryScreen::~FirstEntryScreen() = default;

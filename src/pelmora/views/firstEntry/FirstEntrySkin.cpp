@@ -3,16 +3,19 @@
 #include "pelmora/util/Color.h"
 #include "pelmora/views/FirstEntry.h"
 #include "pelmora/views/components/BusyIndicator.h"
+#include "pelmora/views/components/ComponentPictures.h"
 #include "pelmora/views/components/DropDownButton.h"
 #include "pelmora/views/components/FormStyle.h"
+#include "pelmora/views/components/ImageButton.h"
 #include "pelmora/views/components/PageScroller.h"
 #include "platform/TextInput.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace pelmora {
@@ -35,10 +38,29 @@ platform::TextInput* field(const QString& name, const QString& caption, const QS
     edit->setPalette(colours);
     return edit;
 }
+
+QPushButton* textButton(const QString& text, bool primary) {
+    auto* b = new QPushButton(text);
+    b->setMinimumHeight(48);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(primary ? FormStyle::primaryButton(18)
+                             : FormStyle::linkButton(Color::TEXT_ON_LIGHT_BLUE, 16));
+    return b;
+}
+
+ImageButton* pictureButton(const QString& name, const QString& text) {
+    auto* b = new ImageButton;
+    const QSize size(200, 44);
+    b->setUpImage(ComponentPictures::pixmap(name + QStringLiteral("Up"), size));
+    b->setDownImage(ComponentPictures::pixmap(name + QStringLiteral("Down"), size));
+    b->setFixedSize(size);
+    b->setText(text);
+    return b;
+}
 } // namespace
 
-FirstEntrySkin::FirstEntrySkin(QWidget* parent)
-    : QWidget(parent), fill_(new QWidget(this)), background_(new QWidget(this)),
+FirstEntrySkin::FirstEntrySkin(bool phone, QWidget* parent)
+    : QWidget(parent), phone_(phone), fill_(new QWidget(this)), background_(new QWidget(this)),
       scroller_(new PageScroller(this)), fields_(new QWidget),
       inpName_(
           field(QStringLiteral("inpName"), QStringLiteral("Nome"), QStringLiteral("Nome completo"), fields_)),
@@ -80,6 +102,29 @@ FirstEntrySkin::FirstEntrySkin(QWidget* parent)
         3);
     column->addLayout(registration);
     column->addWidget(captioned(QStringLiteral("lblState"), QStringLiteral("Estado"), dropDownStates_));
+    makeButtons();
+    // The busy layer is made last so that it lies over the whole form.
+    busyIndicator_ = new BusyIndicator(this);
+    busyIndicator_->setCancelable(true);
+    busyIndicator_->hide();
+}
+
+void FirstEntrySkin::makeButtons() {
+    if (phone_) {
+        auto* send = textButton(QStringLiteral("Enviar"), true);
+        send->setIcon(QIcon(ComponentPictures::pixmap(QStringLiteral("ArrowWhite"), QSize(24, 24))));
+        send->setIconSize(QSize(24, 24));
+        send->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
+        btnSend_ = send;
+        btnSkip_ = textButton(QStringLiteral("Pular cadastro"), false);
+    } else {
+        btnSkip_ = pictureButton(QStringLiteral("FirstEntrySkip"), QStringLiteral("Pular"));
+        btnSend_ = pictureButton(QStringLiteral("FirstEntrySend"), QStringLiteral("Enviar"));
+    }
+    btnSend_->setObjectName(QStringLiteral("btnSend"));
+    btnSend_->setAccessibleName(QStringLiteral("Enviar cadastro"));
+    btnSkip_->setObjectName(QStringLiteral("btnSkip"));
+    btnSkip_->setAccessibleName(QStringLiteral("Pular cadastro"));
 }
 
 QWidget* FirstEntrySkin::captioned(const QString& name, const QString& caption, QWidget* field) {
@@ -123,33 +168,28 @@ QWidget* FirstEntrySkin::fieldOf(FirstEntry::Field field) const {
     return nullptr;
 }
 
-QList<QWidget*> FirstEntrySkin::buttonOrder() const {
-    return {btnSend_, btnSkip_};
-}
-
-void FirstEntrySkin::setButtons(QAbstractButton* send, QAbstractButton* skip) {
-    btnSend_ = send;
-    btnSkip_ = skip;
-    btnSend_->setObjectName(QStringLiteral("btnSend"));
-    btnSend_->setAccessibleName(QStringLiteral("Enviar cadastro"));
-    btnSkip_->setObjectName(QStringLiteral("btnSkip"));
-    btnSkip_->setAccessibleName(QStringLiteral("Pular cadastro"));
-    // Tab follows the screen: the fields from top to bottom, then the buttons in the layout's order.
+void FirstEntrySkin::updateTabOrder() {
+    // Phones read "Enviar" above "Pular cadastro"; tablets have "Pular" left of "Enviar". The busy
+    // layer's "Cancelar" comes last: it shows over the whole form.
     QList<QWidget*> order = focusOrder();
-    order << buttonOrder();
+    if (phone_)
+        order << btnSend_ << btnSkip_;
+    else
+        order << btnSkip_ << btnSend_;
+    order << busyIndicator_->cancelButton();
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    // The busy layer is made last so that it lies over the whole form.
-    busyIndicator_ = new BusyIndicator(this);
-    busyIndicator_->setCancelable(true);
-    busyIndicator_->hide();
 }
 
 void FirstEntrySkin::bind(FirstEntry* form) {
+    // The layout has placed every part by now.
+    updateTabOrder();
     connect(inpName_, &platform::TextInput::edited, form, &FirstEntry::setUserName);
     connect(inpEmail_, &platform::TextInput::edited, form, &FirstEntry::setUserEmail);
     connect(inpProfession_, &platform::TextInput::edited, form, &FirstEntry::setUserProfession);
     connect(inpRegistration_, &platform::TextInput::edited, form, &FirstEntry::setUserRegistration);
+    connect(btnSend_, &QAbstractButton::clicked, form, &FirstEntry::send);
+    connect(btnSkip_, &QAbstractButton::clicked, form, &FirstEntry::skip);
     connect(form, &FirstEntry::valuesChanged, this, [this, form] { showValues(form); });
     connect(busyIndicator_, &BusyIndicator::cancelRequested, form, &FirstEntry::cancel);
     // After a refusal the keyboard waits in the field at fault, once the alert is closed.

@@ -17,14 +17,18 @@ class FirstEntry;
 class PageScroller;
 
 // What both registration layouts provide, and their binding to the form's values: the four text
-// fields edit the texts, the two drop-down controls show the two choices, and the busy layer
-// covers everything while a request runs.
+// fields edit the texts, the two drop-down controls show the two choices, send and skip (text
+// buttons on phones, picture buttons on tablets) act on the form, and the busy layer covers
+// everything while a request runs.
 class FirstEntrySkin : public QWidget {
     Q_OBJECT
 public:
-    explicit FirstEntrySkin(QWidget* parent = nullptr);
+    // `phone` says which layout this is, and so which kind of send and skip buttons it gets.
+    FirstEntrySkin(bool phone, QWidget* parent);
 
-    // Binds the fields to the form's values, both ways.
+    bool phone() const { return phone_; }
+
+    // Binds the fields and the buttons to the form, both ways.
     void bind(FirstEntry* form);
 
     QWidget* background() const { return background_; }
@@ -43,9 +47,6 @@ public:
     QWidget* fieldOf(FirstEntry::Field field) const;
 
 protected:
-    // The layouts create their own send and skip buttons, and say in which order they read.
-    void setButtons(QAbstractButton* send, QAbstractButton* skip);
-    virtual QList<QWidget*> buttonOrder() const;
     // The fields in form order, for the layouts to place.
     QWidget* formFields() const { return fields_; }
     // The scrolling area over the background, which the layouts fill with the form.
@@ -53,6 +54,7 @@ protected:
     // Layers from bottom to top: the fill, the background holder, the scrolling form, the busy layer.
     void resizeEvent(QResizeEvent* event) override;
 
+    const bool phone_;
     QWidget* fill_;
     QWidget* background_;
     PageScroller* scroller_;
@@ -68,6 +70,11 @@ protected:
     BusyIndicator* busyIndicator_ = nullptr;
 
 private:
+    // Phones: "Enviar" with an arrow over the "Pular cadastro" link. Tablets: "Pular" and "Enviar"
+    // pictures side by side.
+    void makeButtons();
+    // Tab follows the screen: the fields from top to bottom, then the buttons as they stand.
+    void updateTabOrder();
     void showValues(FirstEntry* form);
     // The field under a caption that names it, for sighted users and screen readers alike.
     QWidget* captioned(const QString& name, const QString& caption, QWidget* field);

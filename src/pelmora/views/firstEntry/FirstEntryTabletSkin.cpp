@@ -1,30 +1,16 @@
 #include "pelmora/views/firstEntry/FirstEntryTabletSkin.h"
 
-#include "pelmora/views/components/ComponentPictures.h"
 #include "pelmora/views/components/FormStyle.h"
-#include "pelmora/views/components/ImageButton.h"
 #include "pelmora/views/components/PageScroller.h"
 #include "platform/HeadingLabel.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace pelmora {
 
-namespace {
-ImageButton* pictureButton(const QString& name, const QString& text) {
-    auto* b = new ImageButton;
-    const QSize size(200, 44);
-    b->setUpImage(ComponentPictures::pixmap(name + QStringLiteral("Up"), size));
-    b->setDownImage(ComponentPictures::pixmap(name + QStringLiteral("Down"), size));
-    b->setFixedSize(size);
-    b->setText(text);
-    return b;
-}
-} // namespace
-
-FirstEntryTabletSkin::FirstEntryTabletSkin(QWidget* parent) : FirstEntrySkin(parent) {
+FirstEntryTabletSkin::FirstEntryTabletSkin(QWidget* parent) : FirstEntrySkin(false, parent) {
     setObjectName(QStringLiteral("FirstEntryTabletSkin"));
     auto* outer = scroller()->setContentLayout<QHBoxLayout>();
     outer->setContentsMargins(40, 170, 40, 40);
@@ -38,11 +24,9 @@ FirstEntryTabletSkin::FirstEntryTabletSkin(QWidget* parent) : FirstEntrySkin(par
     column->addWidget(formFields());
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(24);
-    auto* skip = pictureButton(QStringLiteral("FirstEntrySkip"), QStringLiteral("Pular"));
-    auto* send = pictureButton(QStringLiteral("FirstEntrySend"), QStringLiteral("Enviar"));
     buttons->addStretch(1);
-    buttons->addWidget(skip);
-    buttons->addWidget(send);
+    buttons->addWidget(btnSkip());
+    buttons->addWidget(btnSend());
     column->addLayout(buttons);
     column->addStretch(1);
     auto* holder = new QWidget;
@@ -51,11 +35,6 @@ FirstEntryTabletSkin::FirstEntryTabletSkin(QWidget* parent) : FirstEntrySkin(par
     outer->addStretch(1);
     outer->addWidget(holder, 10);
     outer->addStretch(1);
-    setButtons(send, skip);
-}
-
-QList<QWidget*> FirstEntryTabletSkin::buttonOrder() const {
-    return {btnSkip_, btnSend_};
 }
 
 } // namespace pelmora

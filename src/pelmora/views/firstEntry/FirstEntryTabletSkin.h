@@ -10,10 +10,6 @@ class FirstEntryTabletSkin : public FirstEntrySkin {
     Q_OBJECT
 public:
     explicit FirstEntryTabletSkin(QWidget* parent = nullptr);
-
-protected:
-    // "Pular" stands left of "Enviar".
-    QList<QWidget*> buttonOrder() const override;
 };
 
 } // namespace pelmora
