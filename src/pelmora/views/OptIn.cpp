@@ -1,12 +1,9 @@
 #include "pelmora/views/OptIn.h"
 
-#include "pelmora/views/components/TextArea.h"
 #include "pelmora/views/firstEntry/FirstEntryScreen.h"
 #include "pelmora/views/optin/OptInPhoneSkin.h"
 #include "pelmora/views/optin/OptInTabletSkin.h"
 #include "platform/ScreenNavigator.h"
-
-#include <QAbstractButton>
 
 namespace pelmora {
 
@@ -19,8 +16,7 @@ OptIn::OptIn(QWidget* parent)
 
 void OptIn::bindSkin() {
     addBackground(skin_->background());
-    skin_->lbl()->setHtml(termsText());
-    connect(skin_->button(), &QAbstractButton::clicked, this, &OptIn::next);
+    skin_->bind(this);
 }
 
 void OptIn::followFormFactor() {

@@ -3,12 +3,9 @@
 #include "pelmora/BuildConfig.h"
 #include "pelmora/control/WebView.h"
 #include "pelmora/views/OptIn.h"
-#include "pelmora/views/components/TextArea.h"
 #include "pelmora/views/welcome/WelcomePhoneSkin.h"
 #include "pelmora/views/welcome/WelcomeTabletSkin.h"
 #include "platform/ScreenNavigator.h"
-
-#include <QAbstractButton>
 
 namespace pelmora {
 
@@ -21,8 +18,7 @@ Welcome::Welcome(QWidget* parent)
 
 void Welcome::bindSkin() {
     addBackground(skin_->background());
-    skin_->lbl()->setHtml(displayText());
-    connect(skin_->button(), &QAbstractButton::clicked, this, &Welcome::next);
+    skin_->bind(this);
 }
 
 void Welcome::followFormFactor() {

@@ -1,5 +1,6 @@
 #include "pelmora/views/optin/OptInSkin.h"
 
+#include "pelmora/views/OptIn.h"
 #include "pelmora/views/components/ComponentPictures.h"
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/TextArea.h"
@@ -35,6 +36,11 @@ OptInSkin::OptInSkin(QWidget* parent)
     button_->setIcon(QIcon(ComponentPictures::pixmap(QStringLiteral("CheckMarkWhite"), QSize(28, 28))));
     button_->setIconSize(QSize(28, 28));
     button_->setStyleSheet(FormStyle::primaryButton(18, 28));
+}
+
+void OptInSkin::bind(OptIn* optIn) {
+    lbl_->setHtml(OptIn::termsText());
+    connect(button_, &QAbstractButton::clicked, optIn, &OptIn::next);
 }
 
 } // namespace pelmora

@@ -6,6 +6,7 @@ class QAbstractButton;
 
 namespace pelmora {
 
+class OptIn;
 class TextArea;
 
 // What both terms layouts provide: the background holder, the panel with the terms text and the
@@ -14,6 +15,9 @@ class OptInSkin : public QWidget {
     Q_OBJECT
 public:
     explicit OptInSkin(QWidget* parent = nullptr);
+
+    // Shows the terms; the button accepts them.
+    void bind(OptIn* optIn);
 
     QWidget* background() const { return background_; }
     QWidget* textPanel() const { return textPanel_; }

@@ -1,5 +1,6 @@
 #include "pelmora/views/welcome/WelcomeSkin.h"
 
+#include "pelmora/views/Welcome.h"
 #include "pelmora/views/components/FormStyle.h"
 #include "pelmora/views/components/TextArea.h"
 #include "platform/HeadingLabel.h"
@@ -35,6 +36,11 @@ WelcomeSkin::WelcomeSkin(QWidget* parent)
     button_->setCursor(Qt::PointingHandCursor);
     button_->setMinimumHeight(48);
     button_->setStyleSheet(FormStyle::primaryButton(18, 32));
+}
+
+void WelcomeSkin::bind(Welcome* welcome) {
+    lbl_->setHtml(Welcome::displayText());
+    connect(button_, &QAbstractButton::clicked, welcome, &Welcome::next);
 }
 
 } // namespace pelmora

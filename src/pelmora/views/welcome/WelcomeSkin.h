@@ -8,6 +8,7 @@ class QLabel;
 namespace pelmora {
 
 class TextArea;
+class Welcome;
 
 // What both welcome layouts provide: the background holder, the welcome text, a label and the
 // button that leads on.
@@ -15,6 +16,9 @@ class WelcomeSkin : public QWidget {
     Q_OBJECT
 public:
     explicit WelcomeSkin(QWidget* parent = nullptr);
+
+    // Shows the page's text; the button leads on.
+    void bind(Welcome* welcome);
 
     QWidget* background() const { return background_; }
     TextArea* lbl() const { return lbl_; }
