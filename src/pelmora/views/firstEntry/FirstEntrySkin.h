@@ -73,7 +73,8 @@ private:
     // Phones: "Enviar" with an arrow over the "Pular cadastro" link. Tablets: "Pular" and "Enviar"
     // pictures side by side.
     void makeButtons();
-    // Tab follows the screen: the fields from top to bottom, then the buttons as they stand.
+    // Tab follows the screen: the fields from top to bottom, the buttons as they stand, then the
+    // busy layer.
     void updateTabOrder();
     void showValues(FirstEntry* form);
     // The field under a caption that names it, for sighted users and screen readers alike.

@@ -102,7 +102,8 @@ protected:
     virtual void showEvaluationParts();
     // The title of the question list's heading and the caption above it.
     void setQuizTexts(const QString& caption, const QString& heading);
-    // Places the evaluation group, called right after it is made.
+    // The layout places the evaluation group here, right after the base has made it (after the
+    // start page's first frame, or when bound to a questionnaire past its start).
     virtual void placeEvaluation(QWidget* evaluationGroup) = 0;
 
     static platform::TextInput* numberField(const QString& name, const QString& hint,
