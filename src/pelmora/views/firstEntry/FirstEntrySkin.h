@@ -54,6 +54,17 @@ protected:
     // Layers from bottom to top: the fill, the background holder, the scrolling form, the busy layer.
     void resizeEvent(QResizeEvent* event) override;
 
+private:
+    // Phones: "Enviar" with an arrow over the "Pular cadastro" link. Tablets: "Pular" and "Enviar"
+    // pictures side by side.
+    void makeButtons();
+    // Tab follows the screen: the fields from top to bottom, the buttons as they stand, then the
+    // busy layer.
+    void updateTabOrder();
+    void showValues(FirstEntry* form);
+    // The field under a caption that names it, for sighted users and screen readers alike.
+    QWidget* captioned(const QString& name, const QString& caption, QWidget* field);
+
     const bool phone_;
     QWidget* fill_;
     QWidget* background_;
@@ -68,17 +79,6 @@ protected:
     QAbstractButton* btnSend_ = nullptr;
     QAbstractButton* btnSkip_ = nullptr;
     BusyIndicator* busyIndicator_ = nullptr;
-
-private:
-    // Phones: "Enviar" with an arrow over the "Pular cadastro" link. Tablets: "Pular" and "Enviar"
-    // pictures side by side.
-    void makeButtons();
-    // Tab follows the screen: the fields from top to bottom, the buttons as they stand, then the
-    // busy layer.
-    void updateTabOrder();
-    void showValues(FirstEntry* form);
-    // The field under a caption that names it, for sighted users and screen readers alike.
-    QWidget* captioned(const QString& name, const QString& caption, QWidget* field);
 };
 
 } // namespace pelmora
