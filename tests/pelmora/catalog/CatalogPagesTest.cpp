@@ -168,65 +168,73 @@ void searchAndAnswer(CatalogFixture& fx, platform::ScreenNavigator* nav, const Q
     EXPECT_EQ(first->list()->count() > 0, found) << text.toStdString();
 }
 
+// A section opened for a search: the navigator whose first list holds the field, and the tablet's
+// split view (none on the phone).
+struct OpenedSection {
+    platform::ScreenNavigator* nav = nullptr;
+    SplitViewSkin* skin = nullptr;
+};
+
+OpenedSection openProducts(CatalogFixture& fx) {
+    auto* screen = fx.open<ProductsScreen>();
+    if (auto* phone = screen->findChild<ProductsPhoneSkin*>())
+        return {phone->nav(), nullptr};
+    auto* skin = screen->findChild<ProductsTabletSkin*>();
+    return {skin ? skin->leftNav() : nullptr, skin};
+}
+
+OpenedSection openRecipes(CatalogFixture& fx) {
+    auto* screen = fx.open<RecipesScreen>();
+    fx.answer();
+    if (auto* phone = screen->findChild<RecipesPhoneSkin*>())
+        return {phone->leftNav(), nullptr};
+    auto* skin = screen->findChild<RecipesTabletSkin*>();
+    return {skin ? skin->leftNav() : nullptr, skin};
+}
+
+// One section's search walk, with the names its checks and pictures take.
+struct SearchWalk {
+    const char* section; // the pictures' prefix
+    OpenedSection (*open)(CatalogFixture&);
+    const char* found;      // a text that finds rows
+    const char* none;       // one that finds none, tried on the phone (nullptr: none tried)
+    const char* results;    // the list of results, for the accessible names
+    const char* result;     // the result opened on a tablet
+    const char* resultShot; // that result's picture, after "<section>-<device>"
+};
+const SearchWalk searchWalks[] = {
+    {"products", openProducts, "renal", "xarope", "product search", "product found", "-search-product"},
+    {"recipes", openRecipes, "vitavez", nullptr, "recipe search", "recipe found", "-search-recipe"},
+};
+
 // Both sections searching on every device: the results under the field, a result opened.
 TEST(CatalogPages, SearchingBothSectionsOnEveryDevice) {
     for (const Device& d : devices) {
-        SCOPED_TRACE(d.name);
-        const QString device = QString::fromLatin1(d.name);
-        {
+        for (const SearchWalk& walk : searchWalks) {
+            SCOPED_TRACE(std::string(d.name) + " " + walk.section);
+            const QString prefix = s(walk.section) + s("-") + QString::fromLatin1(d.name);
             CatalogFixture fx(d.pixels, d.dpi, true);
-            auto* screen = fx.open<ProductsScreen>();
-            platform::ScreenNavigator* nav = nullptr;
-            auto* skin = screen->findChild<ProductsTabletSkin*>();
-            if (auto* phone = screen->findChild<ProductsPhoneSkin*>())
-                nav = phone->nav();
-            else
-                nav = skin->leftNav();
-            if (skin) {
+            const OpenedSection opened = walk.open(fx);
+            ASSERT_NE(opened.nav, nullptr);
+            if (opened.skin) {
                 fx.advance(SplitViewSkin::popUpCheckDelayMs);
-                if (!skin->isPopUpOpen())
-                    skin->showPopView();
+                if (!opened.skin->isPopUpOpen())
+                    opened.skin->showPopView();
             }
-            searchAndAnswer(fx, nav, s("renal"));
-            fx.expectNamed("product search");
-            fx.shot(s("products-") + device + s("-search"));
-            if (!skin) {
-                searchAndAnswer(fx, nav, s("xarope"), false);
-                fx.shot(s("products-") + device + s("-search-none"));
-                searchAndAnswer(fx, nav, s("renal"));
+            searchAndAnswer(fx, opened.nav, s(walk.found));
+            fx.expectNamed(walk.results);
+            fx.shot(prefix + s("-search"));
+            if (!opened.skin && walk.none) {
+                searchAndAnswer(fx, opened.nav, s(walk.none), false);
+                fx.shot(prefix + s("-search-none"));
+                searchAndAnswer(fx, opened.nav, s(walk.found));
             }
-            if (skin) {
-                tapAndAnswer(fx, nav);
+            if (opened.skin) {
+                tapAndAnswer(fx, opened.nav);
                 fx.advance(1000);
                 fx.settle();
-                expectPageShown("product found");
-                fx.shot(s("products-") + device + s("-search-product"));
-            }
-        }
-        {
-            CatalogFixture fx(d.pixels, d.dpi, true);
-            auto* screen = fx.open<RecipesScreen>();
-            fx.answer();
-            platform::ScreenNavigator* nav = nullptr;
-            auto* skin = screen->findChild<RecipesTabletSkin*>();
-            if (auto* phone = screen->findChild<RecipesPhoneSkin*>())
-                nav = phone->leftNav();
-            else
-                nav = skin->leftNav();
-            if (skin) {
-                fx.advance(SplitViewSkin::popUpCheckDelayMs);
-                if (!skin->isPopUpOpen())
-                    skin->showPopView();
-            }
-            searchAndAnswer(fx, nav, s("vitavez"));
-            fx.expectNamed("recipe search");
-            fx.shot(s("recipes-") + device + s("-search"));
-            if (skin) {
-                tapAndAnswer(fx, nav);
-                fx.advance(1000);
-                fx.settle();
-                expectPageShown("recipe found");
-                fx.shot(s("recipes-") + device + s("-search-recipe"));
+                expectPageShown(walk.result);
+                fx.shot(prefix + s(walk.resultShot));
             }
         }
     }
