@@ -12,7 +12,6 @@
 
 #include "pelmora/Pelmora.h"
 #include "pelmora/util/AppPaths.h"
-#include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/MainButton.h"
 #include "pelmora/views/MainNavi.h"
@@ -27,11 +26,11 @@
 #include "platform/FirstFrameWatch.h"
 #include "platform/ItemRenderer.h"
 #include "platform/ListView.h"
-#include "platform/QtRunLoop.h"
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
 #include "platform/TabBar.h"
 #include "support/ShellHarness.h"
+#include "support/ShellProcess.h"
 #include "support/Spread.h"
 
 #include <QAbstractItemView>
@@ -42,7 +41,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -117,20 +115,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    QTemporaryDir root;
-    bench::isolateHome(root);
-    QApplication qapp(argc, argv);
-    platform::QtRunLoop runLoop;
-    trelix::RunLoop::setCurrent(&runLoop);
-    bench::useRegisteredUserStorage(root);
-
-    pelmora::MobileUtil::instance().resetForTests();
-    pelmora::Pelmora app;
-    bench::emulateDevice(app, device);
-    app.start();
-    if (!runUntil([&] { return pelmora::Pelmora::instance == &app && app.stage()->hasBeenShown(); }))
+    bench::ShellProcess process(argc, argv);
+    const std::unique_ptr<pelmora::Pelmora> started = bench::startApplication(device);
+    if (!started)
         return 1;
-    runUntil([] { return false; }, 300);
+    pelmora::Pelmora& app = *started;
     pelmora::MainNavi* menu = app.skin()->mainNavi();
     menu->button(pelmora::SectionFactory::Section::Calc)->click();
     auto* calc = qobject_cast<pelmora::CalcScreen*>(app.skin()->navigator()->activeScreen());
@@ -251,6 +240,5 @@ int main(int argc, char** argv) {
                     bench::show(bench::spreadOf(wallRatio), "x").c_str(),
                     bench::show(bench::spreadOf(cpuRatio), "x").c_str());
     }
-    trelix::RunLoop::setCurrent(nullptr);
     return 0;
 }

@@ -14,27 +14,26 @@
 #include "pelmora/Pelmora.h"
 #include "pelmora/control/WebView.h"
 #include "pelmora/util/AppPaths.h"
-#include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/MainButton.h"
 #include "pelmora/views/MainNavi.h"
 #include "pelmora/views/SectionFactory.h"
 #include "pelmora/views/skins/BackgroundSkin.h"
 #include "platform/FirstFrameWatch.h"
 #include "platform/ListView.h"
-#include "platform/QtRunLoop.h"
 #include "platform/Screen.h"
 #include "platform/ScreenNavigator.h"
 #include "platform/Stage.h"
 #include "support/SectionPages.h"
 #include "support/ShellHarness.h"
+#include "support/ShellProcess.h"
 #include "support/Spread.h"
+#include "trelix/util/RunLoop.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -174,12 +173,7 @@ int main(int argc, char** argv) {
         }
     }
     // A registered user's storage with a current working copy; nothing of the real home is touched.
-    QTemporaryDir root;
-    bench::isolateHome(root);
-    QApplication qapp(argc, argv);
-    platform::QtRunLoop runLoop;
-    trelix::RunLoop::setCurrent(&runLoop);
-    bench::useRegisteredUserStorage(root);
+    bench::ShellProcess process(argc, argv);
 
     const Section sections[] = {Section::Products, Section::KVS,  Section::EAT,
                                 Section::Recipes,  Section::Calc, Section::Info};
@@ -189,13 +183,10 @@ int main(int argc, char** argv) {
     std::printf("first frame: tap to the first frame showing the section; work: the interface thread's "
                 "processor time\n\n");
     for (const auto& [name, device] : devices) {
-        pelmora::MobileUtil::instance().resetForTests();
-        pelmora::Pelmora app;
-        bench::emulateDevice(app, device);
-        app.start();
-        if (!runUntil([&] { return pelmora::Pelmora::instance == &app && app.stage()->hasBeenShown(); }))
+        const std::unique_ptr<pelmora::Pelmora> started = bench::startApplication(device);
+        if (!started)
             return 1;
-        runUntil([] { return false; }, 300); // the start-up settles
+        pelmora::Pelmora& app = *started;
         std::printf("%-6s %-9s %-24s %-22s %-18s %-10s %-12s %s\n", name, "section", "first frame (work)",
                     "worst slide frame work", "slide ends", "in slide", "first page", "last frame");
         for (Section section : sections) {
@@ -234,6 +225,5 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
-    trelix::RunLoop::setCurrent(nullptr);
     return 0;
 }

@@ -8,27 +8,18 @@
 //   bench_StartupBench [--runs N] [--device phone|tablet]
 
 #include "support/BenchStorage.h"
+#include "support/ChildProcess.h"
 #include "support/Spread.h"
 #include "support/StartupOptions.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -39,12 +30,6 @@ namespace {
 
 // A child that shows no frame within this time is ended and its run counted as failed.
 constexpr int childTimeoutMs = 30000;
-
-std::int64_t monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 struct Sample {
     double ms = 0.0;        // spawn to the first frame
@@ -68,13 +53,7 @@ public:
             fs::create_directories(root / dir);
         fs::permissions(root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     }
-    std::vector<char*> pointers() {
-        std::vector<char*> out;
-        for (std::string& v : vars_)
-            out.push_back(v.data());
-        out.push_back(nullptr);
-        return out;
-    }
+    const std::vector<std::string>& vars() const { return vars_; }
 
 private:
     void set(const std::string& name, const std::string& value) {
@@ -86,61 +65,21 @@ private:
 };
 
 // Runs the program until it exits; its first-frame line gives the time.
-std::optional<Sample> runOnce(std::vector<std::string> args, Environment& env) {
-    int out[2];
-    if (pipe(out) != 0)
+std::optional<Sample> runOnce(std::vector<std::string> args, const Environment& env) {
+    const std::string program = args.front();
+    std::optional<bench::Child> child = bench::spawnChild(std::move(args), env.vars());
+    if (!child)
         return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp = env.pointers();
-
-    pid_t pid = 0;
-    const std::int64_t spawned = monotonicNs();
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (rc != 0) {
-        close(out[0]);
-        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(rc));
-        return std::nullopt;
-    }
-
+    const std::int64_t spawned = child->spawnedNs;
     std::string text;
-    const std::int64_t deadline = spawned + std::int64_t{childTimeoutMs} * 1000000;
-    for (;;) {
-        const int left = static_cast<int>(std::max<std::int64_t>(0, (deadline - monotonicNs()) / 1000000));
-        pollfd p{out[0], POLLIN, 0};
-        if (poll(&p, 1, left) <= 0) {
-            kill(pid, SIGKILL);
-            break;
-        }
-        char buffer[512];
-        const ssize_t n = read(out[0], buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(out[0]);
-    int status = 0;
     rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
-
-    const std::string key = "first-frame-monotonic-ns ";
-    const std::size_t at = text.find(key);
-    if (at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not report a first frame\n", argv[0]);
+    const bool exited =
+        bench::finishChild(*child, text, spawned + std::int64_t{childTimeoutMs} * 1000000, &usage);
+    const std::optional<std::int64_t> frame = bench::firstFrameOf(text);
+    if (!frame || !exited) {
+        std::fprintf(stderr, "%s did not report a first frame\n", program.c_str());
         return std::nullopt;
     }
-    const std::int64_t frame = std::strtoll(text.c_str() + at + key.size(), nullptr, 10);
     const std::string peakKey = "peak-resident-kib ";
     const std::size_t peakAt = text.find(peakKey);
     const double exitPeak = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -148,7 +87,7 @@ std::optional<Sample> runOnce(std::vector<std::string> args, Environment& env) {
         peakAt == std::string::npos
             ? exitPeak
             : static_cast<double>(std::strtoll(text.c_str() + peakAt + peakKey.size(), nullptr, 10)) / 1024.0;
-    return Sample{static_cast<double>(frame - spawned) / 1.0e6, peak > 0 ? peak : exitPeak, exitPeak};
+    return Sample{static_cast<double>(*frame - spawned) / 1.0e6, peak > 0 ? peak : exitPeak, exitPeak};
 }
 
 } // namespace

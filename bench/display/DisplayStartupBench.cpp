@@ -9,6 +9,7 @@
 //   bench_DisplayStartupBench [--runs N] [--device phone|tablet]
 
 #include "support/BenchStorage.h"
+#include "support/ChildProcess.h"
 #include "support/Spread.h"
 #include "support/StartupOptions.h"
 
@@ -39,19 +40,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using bench::firstFrameOf;
+using bench::monotonicNs;
+using bench::msLeft;
+
 constexpr int childTimeoutMs = 30000;
 // The screen is quiet again once no damage has come for this long after a program's exit.
 constexpr int quietMs = 40;
-
-std::int64_t monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-int msLeft(std::int64_t deadline) {
-    return static_cast<int>(std::max<std::int64_t>(0, (deadline - monotonicNs()) / 1000000));
-}
 
 std::vector<std::string> baseEnvironment(const fs::path& root) {
     std::vector<std::string> vars;
@@ -75,71 +70,6 @@ std::vector<std::string> baseEnvironment(const fs::path& root) {
     return vars;
 }
 
-struct Child {
-    pid_t pid = 0;
-    int out = -1; // its standard output
-};
-
-std::optional<Child> spawn(std::vector<std::string> args, std::vector<std::string> env) {
-    int out[2];
-    if (pipe(out) != 0)
-        return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& v : env)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
-    Child child;
-    const int rc = posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (rc != 0) {
-        close(out[0]);
-        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(rc));
-        return std::nullopt;
-    }
-    child.out = out[0];
-    return child;
-}
-
-// Reads the child's output to its end (or the deadline) and reaps it; false unless it exited with 0.
-bool finish(Child& child, std::string& text, std::int64_t deadline) {
-    for (;;) {
-        pollfd p{child.out, POLLIN, 0};
-        if (poll(&p, 1, msLeft(deadline)) <= 0) {
-            kill(child.pid, SIGKILL);
-            break;
-        }
-        char buffer[512];
-        const ssize_t n = read(child.out, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(child.out);
-    int status = 0;
-    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::optional<std::int64_t> firstFrameOf(const std::string& text) {
-    const std::string key = "first-frame-monotonic-ns ";
-    const std::size_t at = text.find(key);
-    if (at == std::string::npos)
-        return std::nullopt;
-    return std::strtoll(text.c_str() + at + key.size(), nullptr, 10);
-}
-
 // A virtual X server on a free display of its own, and a connection that hears of every change of
 // the screen's pixels.
 class Display {
@@ -151,19 +81,13 @@ public:
         const std::string fd = std::to_string(ready[1]);
         std::vector<std::string> args = {"/usr/bin/Xvfb", "-displayfd", fd,    "-screen", "0",
                                          "1280x1280x24",  "-nolisten",  "tcp", "-noreset"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = bench::pointersTo(args);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, ready[0]);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::vector<std::string> env = baseEnvironment(root);
-        std::vector<char*> envp;
-        for (std::string& v : env)
-            envp.push_back(v.data());
-        envp.push_back(nullptr);
+        std::vector<char*> envp = bench::pointersTo(env);
         const int rc = posix_spawn(&server_, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         close(ready[1]);
@@ -299,7 +223,7 @@ int main(int argc, char** argv) {
             if (x)
                 display.settle();
             const std::int64_t spawned = monotonicNs();
-            std::optional<Child> child = spawn(command(d, app), x ? onDisplay : offscreen);
+            std::optional<bench::Child> child = bench::spawnChild(command(d, app), x ? onDisplay : offscreen);
             if (!child)
                 return std::nullopt;
             const std::int64_t deadline = spawned + std::int64_t{childTimeoutMs} * 1000000;
@@ -307,7 +231,7 @@ int main(int argc, char** argv) {
             if (x)
                 shown = display.firstDamage(deadline);
             std::string text;
-            const bool ok = finish(*child, text, deadline);
+            const bool ok = bench::finishChild(*child, text, deadline);
             if (!x)
                 shown = firstFrameOf(text);
             if (!ok || !shown || !firstFrameOf(text))

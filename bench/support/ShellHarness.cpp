@@ -2,6 +2,7 @@
 
 #include "pelmora/Pelmora.h"
 #include "pelmora/util/AppPaths.h"
+#include "pelmora/util/MobileUtil.h"
 #include "platform/FirstFrameWatch.h"
 #include "platform/Stage.h"
 
@@ -72,6 +73,17 @@ void useRegisteredUserStorage(const QTemporaryDir& root) {
 void emulateDevice(pelmora::Pelmora& app, const QByteArray& device) {
     const bool phone = device == "phone";
     app.stage()->setEmulatedScreen(phone ? QSize(480, 800) : QSize(1280, 800), phone ? 240.0 : 160.0);
+}
+
+std::unique_ptr<pelmora::Pelmora> startApplication(const QByteArray& device) {
+    pelmora::MobileUtil::instance().resetForTests();
+    auto app = std::make_unique<pelmora::Pelmora>();
+    emulateDevice(*app, device);
+    app->start();
+    if (!runUntil([&] { return pelmora::Pelmora::instance == app.get() && app->stage()->hasBeenShown(); }))
+        return nullptr;
+    runUntil([] { return false; }, 300);
+    return app;
 }
 
 } // namespace bench

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <functional>
+#include <memory>
 
 class QTemporaryDir;
 
@@ -29,5 +30,9 @@ void useRegisteredUserStorage(const QTemporaryDir& root);
 // Gives the application the screen of a phone (480x800 at 240 dpi) or otherwise a tablet's
 // (1280x800 at 160 dpi).
 void emulateDevice(pelmora::Pelmora& app, const QByteArray& device);
+
+// Makes the application on the emulated device, starts it and runs the event loop until its stage
+// has been shown, then 300 ms more for the start-up to settle; nothing when it is never shown.
+std::unique_ptr<pelmora::Pelmora> startApplication(const QByteArray& device);
 
 } // namespace bench
