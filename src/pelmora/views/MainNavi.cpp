@@ -66,7 +66,10 @@ private:
 MainNavi::MainNavi(platform::ScreenNavigator* navigator, QWidget* parent)
     : QWidget(parent), navigator_(navigator), noTransition_(new NoTransition(this)),
       unloadWebView_([] { WebView::unload(); }), toggle_([] { Pelmora::toggleMainMenu(); }),
-      beforeHide_([] { Pelmora::initDB(); }) {
+      beforeHide_([] { Pelmora::initDB(); }),
+      formFactor_(
+          this, [this] { return built_ ? std::optional<bool>(phoneButtons_) : std::nullopt; },
+          [this] { followFormFactor(); }) {
     setObjectName(QStringLiteral("mainNavi"));
     background_ = new Background(this);
     menuGroup_ = new QWidget(this);
@@ -81,7 +84,7 @@ MainNavi::MainNavi(platform::ScreenNavigator* navigator, QWidget* parent)
 
     connect(&MobileUtil::instance(), &MobileUtil::measured, this, [this] {
         ensureBuilt();
-        followFormFactor();
+        formFactor_.changed();
     });
     if (platform::Stage* stage = platform::Stage::instance()) {
         connect(stage, &platform::Stage::resized, this, [this] { place(); });
@@ -129,36 +132,19 @@ void MainNavi::build() {
 }
 
 void MainNavi::followFormFactor() {
-    // An emulated device keeps its menu (a turned tablet stays a tablet).
-    const platform::Stage* stage = platform::Stage::instance();
-    if (!built_ || !stage || stage->isEmulatingScreen() || !stage->contains(this))
-        return;
-    if (phoneButtons_ == MobileUtil::isPhone() || followPending_)
-        return;
-    followPending_ = true;
-    // After the resize that changed the form factor has run its course.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            followPending_ = false;
-            const bool phone = MobileUtil::isPhone();
-            if (phone == phoneButtons_)
-                return;
-            QWidget* focused = QApplication::focusWidget();
-            std::optional<Section> focusedSection;
-            for (const auto& [section, b] : buttons_) {
-                if (b == focused)
-                    focusedSection = section;
-            }
-            for (QWidget* child : menuGroup_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                delete child;
-            buttons_.clear();
-            buildButtons(phone);
-            place();
-            if (focusedSection)
-                buttons_[*focusedSection]->setFocus(Qt::OtherFocusReason);
-        },
-        Qt::QueuedConnection);
+    QWidget* focused = QApplication::focusWidget();
+    std::optional<Section> focusedSection;
+    for (const auto& [section, b] : buttons_) {
+        if (b == focused)
+            focusedSection = section;
+    }
+    for (QWidget* child : menuGroup_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete child;
+    buttons_.clear();
+    buildButtons(MobileUtil::isPhone());
+    place();
+    if (focusedSection)
+        buttons_[*focusedSection]->setFocus(Qt::OtherFocusReason);
 }
 
 void MainNavi::buildButtons(bool phone) {

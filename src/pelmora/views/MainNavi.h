@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pelmora/model/SectionNames.h"
+#include "pelmora/views/components/FormFactorFollow.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -81,7 +82,8 @@ private:
     void build();
     // The background picture and the six buttons for the form factor, in the menu group.
     void buildButtons(bool phone);
-    // In a desktop window the form factor follows the window's size; the buttons follow it.
+    // In a desktop window the form factor follows the window's size; the buttons follow it, and
+    // the focus stays on the same section's button.
     void followFormFactor();
     void openSection(Section section);
     void slideTo(int y, std::function<void()> onArrived);
@@ -106,10 +108,10 @@ private:
     bool heldHidden_ = false;
     bool built_ = false;
     bool phoneButtons_ = false;
-    bool followPending_ = false;
     bool cached_ = false;
     bool firstFrameLogged_ = false;
     Section lastSection_ = Section::Products;
+    FormFactorFollow formFactor_;
 };
 
 } // namespace pelmora

@@ -3,15 +3,18 @@
 #include "pelmora/util/MobileUtil.h"
 #include "pelmora/views/popups/ScreenPicker.h"
 #include "pelmora/views/skins/Background.h"
-#include "platform/Stage.h"
 #include "platform/StyleName.h"
 
 #include <QVBoxLayout>
 
 namespace pelmora {
 
-SkinnedScreen::SkinnedScreen(QWidget* parent) : platform::Screen(parent) {
-    platform::StyleName::onChanged(this, [this](const QString&) { formFactorChanged(); });
+SkinnedScreen::SkinnedScreen(QWidget* parent)
+    : platform::Screen(parent),
+      formFactor_(
+          this, [this] { return skin_ ? std::optional<bool>(phoneSkin_) : std::nullopt; },
+          [this] { followFormFactor(); }) {
+    platform::StyleName::onChanged(this, [this](const QString&) { formFactor_.changed(); });
 }
 
 SkinnedScreen::~SkinnedScreen() = default;
@@ -54,26 +57,6 @@ void SkinnedScreen::dropSkinWidget() {
     if (layout())
         layout()->removeWidget(skin_);
     skin_ = nullptr;
-}
-
-void SkinnedScreen::formFactorChanged() {
-    // An emulated device keeps the layout it started with (a turned tablet stays a tablet); so does
-    // a screen outside a stage (tests that measure made-up screens).
-    const platform::Stage* stage = platform::Stage::instance();
-    if (!skin_ || !stage || stage->isEmulatingScreen() || !stage->contains(this))
-        return;
-    if (phoneSkin_ == phoneLayout() || followPending_)
-        return;
-    // After the resize that changed it has run its course.
-    followPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            followPending_ = false;
-            if (skin_ && phoneSkin_ != phoneLayout())
-                followFormFactor();
-        },
-        Qt::QueuedConnection);
 }
 
 ScreenPicker& SkinnedScreen::picker() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pelmora/views/components/FormFactorFollow.h"
 #include "platform/Screen.h"
 
 #include <utility>
@@ -55,11 +56,10 @@ protected:
 private:
     void setSkinWidget(QWidget* skin);
     void dropSkinWidget();
-    void formFactorChanged();
 
     QWidget* skin_ = nullptr;
     bool phoneSkin_ = false;
-    bool followPending_ = false;
+    FormFactorFollow formFactor_;
     ScreenPicker* picker_ = nullptr;
 };
 
