@@ -169,7 +169,13 @@ class Road:
     # -- alerts -------------------------------------------------------------------------------
 
     def alert(self):
-        return self.wait("an alert", lambda: next((w for w in self.windows() if self.t.role_name(w) == "alert"), None))
+        """The alert once it is up: the bus hears of it before the window manager has placed it and
+        handed it the keys, and until then its place and the keys pressed are not yet its own."""
+        def up():
+            return next((w for w in self.windows() if self.t.role_name(w) == "alert" and
+                         self.state(w, self.pyatspi.STATE_ACTIVE)), None)
+
+        return self.wait("an active alert", up)
 
     def alert_text(self, window):
         labels = [n for n in self.t.walk(window) if self.t.role_name(n) == "label" and self.t.name_of(n)]
