@@ -1,6 +1,7 @@
 // Time from the menu's calculator button to the calculator's first frame, against the menu's own
 // first frame, on an emulated phone and tablet (offscreen). Both are read from the same clock in
 // one run and printed with their ratio; the medians of several openings are reported.
+#include "pelmora/AppServices.h"
 #include "pelmora/model/Collections.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/MobileUtil.h"
@@ -47,6 +48,7 @@ struct Figures {
 Figures measure(QSize pixels, double dpi, int openings) {
     using namespace pelmora;
     MobileUtil::instance().resetForTests();
+    const AppServices services; // outlives the stage's screens
     platform::Stage stage;
     stage.setEmulatedScreen(pixels, dpi);
     std::int64_t frameNs = 0;
@@ -54,7 +56,7 @@ Figures measure(QSize pixels, double dpi, int openings) {
 
     watch.arm();
     const std::int64_t start = platform::FirstFrameWatch::monotonicNs();
-    auto* skin = new BackgroundSkin();
+    auto* skin = new BackgroundSkin(services);
     stage.setContent(skin);
     stage.show();
     MobileUtil::instance().attachStage(&stage);

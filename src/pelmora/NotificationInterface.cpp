@@ -11,20 +11,15 @@ namespace pelmora {
 
 namespace {
 
-NotificationInterface::BackendFactory& factory() {
-    static NotificationInterface::BackendFactory f;
-    return f;
-}
-
 std::unique_ptr<NotificationBackend> defaultBackend(const QString&) {
     return std::make_unique<DesktopNotificationBackend>();
 }
 
 } // namespace
 
-NotificationInterface::NotificationInterface() {
+NotificationInterface::NotificationInterface(const BackendFactory& factory) {
     const QString id = extensionId();
-    backend_ = factory() ? factory()(id) : defaultBackend(id);
+    backend_ = factory ? factory(id) : defaultBackend(id);
     if (!backend_)
         qCWarning(lcNotification) << "The mail-and-alert extension could not be created";
 }
@@ -50,10 +45,6 @@ void NotificationInterface::choose(const QString& title, const QString& message,
                                    NotificationBackend::Chosen chosen) {
     if (backend_)
         backend_->choose(title, message, choices, std::move(chosen));
-}
-
-void NotificationInterface::setBackendFactory(BackendFactory f) {
-    factory() = std::move(f);
 }
 
 QString NotificationInterface::extensionId() {

@@ -14,7 +14,9 @@ class NotificationInterface {
 public:
     using BackendFactory = std::function<std::unique_ptr<NotificationBackend>(const QString& extensionId)>;
 
-    NotificationInterface();
+    // The context is made by `factory` (tests hand in a recording back-end); an empty factory
+    // makes the platform's.
+    explicit NotificationInterface(const BackendFactory& factory = {});
     ~NotificationInterface();
     NotificationInterface(const NotificationInterface&) = delete;
     NotificationInterface& operator=(const NotificationInterface&) = delete;
@@ -27,9 +29,6 @@ public:
     void choose(const QString& title, const QString& message, const QStringList& choices,
                 NotificationBackend::Chosen chosen);
 
-    // Replaces how contexts are made (tests install a recording back-end); an empty factory
-    // restores the platform's default.
-    static void setBackendFactory(BackendFactory factory);
     static QString extensionId();
 
 private:

@@ -136,7 +136,7 @@ void Pelmora::preinitialize() {
 void Pelmora::initialize() {
     MobileUtil::instance().attachStage(stage_);
     MobileUtil::initStyleName(this);
-    skin_ = new BackgroundSkin();
+    skin_ = new BackgroundSkin(services_);
     stage_->setContent(skin_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pelmora/AppServices.h"
 #include "pelmora/util/StyleNameClient.h"
 
 #include <QObject>
@@ -78,6 +79,8 @@ private:
     // Opens the working copy; `justChecked` when the provisioner has checked the file moments ago.
     static void openWorkingCopy(bool justChecked);
 
+    // The platform's clock, documents folder and mail contexts, handed to the shell.
+    AppServices services_;
     platform::Stage* stage_ = nullptr;
     BackgroundSkin* skin_ = nullptr;
     platform::ApplicationLifecycle* lifecycle_ = nullptr;

@@ -1,6 +1,6 @@
 #include "support/ExportScope.h"
 
-#include "pelmora/views/components/ResultExport.h"
+#include "pelmora/AppServices.h"
 #include "support/PdfText.h"
 
 #include <QDesktopServices>
@@ -14,14 +14,14 @@
 
 namespace pelmora::test {
 
-ExportScope::ExportScope() {
-    ResultExport::setDocumentsDir(documents());
+ExportScope::ExportScope(AppServices& services) : services_(services) {
+    services_.setDocumentsDir(documents());
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "view");
 }
 
 ExportScope::~ExportScope() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ResultExport::setDocumentsDir({});
+    services_.setDocumentsDir({});
 }
 
 QString ExportScope::documents() const {

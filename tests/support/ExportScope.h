@@ -7,14 +7,18 @@
 
 class QPrintDialog;
 
+namespace pelmora {
+class AppServices;
+}
+
 namespace pelmora::test {
 
-// For its lifetime, results are saved into a documents folder of their own and the desktop's PDF
-// viewer is a catcher, so tests read what was saved and nothing opens.
+// For its lifetime, the services save results into a documents folder of its own and the
+// desktop's PDF viewer is a catcher, so tests read what was saved and nothing opens.
 class ExportScope : public QObject {
     Q_OBJECT
 public:
-    ExportScope();
+    explicit ExportScope(AppServices& services);
     ~ExportScope() override;
 
     QString documents() const;
@@ -34,6 +38,7 @@ public Q_SLOTS:
     void view(const QUrl& url);
 
 private:
+    AppServices& services_;
     QTemporaryDir dir_;
 };
 

@@ -1,6 +1,5 @@
 #include "support/RecordingNotification.h"
 
-#include "pelmora/NotificationInterface.h"
 #include "pelmora/views/popups/Alert.h"
 
 #include <memory>
@@ -32,16 +31,18 @@ private:
 };
 
 RecordingNotification::RecordingNotification() {
-    Alert::resetForTests();
-    NotificationInterface::setBackendFactory([this](const QString&) {
-        ++contexts_;
-        return std::make_unique<Backend>(*this);
-    });
+    Alert::resetForTests(backends());
 }
 
 RecordingNotification::~RecordingNotification() {
     Alert::resetForTests();
-    NotificationInterface::setBackendFactory({});
+}
+
+NotificationInterface::BackendFactory RecordingNotification::backends() {
+    return [this](const QString&) -> std::unique_ptr<NotificationBackend> {
+        ++contexts_;
+        return std::make_unique<Backend>(*this);
+    };
 }
 
 bool RecordingNotification::endMail(NotificationBackend::MailOutcome outcome) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pelmora/NotificationBackend.h"
+#include "pelmora/NotificationInterface.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,9 +10,10 @@
 
 namespace pelmora::test {
 
-// Installs a recording mail-and-alert back-end for its lifetime and keeps every call in order.
-// Alert's shared interface is reset on both ends so each test starts clean. A mail is taken by a
-// composer at once unless the test holds mails (and ends them itself) or says there is none.
+// A recording mail-and-alert back-end that keeps every call in order. Alert's shared interface
+// records for its lifetime (reset on both ends, so each test starts clean); mails record where
+// backends() is handed in (AppServices::setBackends). A mail is taken by a composer at once unless
+// the test holds mails (and ends them itself) or says there is none.
 class RecordingNotification {
 public:
     using Outcome = NotificationBackend::MailOutcome;
@@ -26,6 +28,9 @@ public:
     ~RecordingNotification();
     RecordingNotification(const RecordingNotification&) = delete;
     RecordingNotification& operator=(const RecordingNotification&) = delete;
+
+    // Makes recording contexts; each one counts in contextsCreated().
+    NotificationInterface::BackendFactory backends();
 
     const std::vector<Call>& calls() const { return calls_; }
     std::vector<Call> alerts() const;

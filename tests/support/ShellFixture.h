@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pelmora/AppServices.h"
 #include "pelmora/Pelmora.h"
 #include "pelmora/util/AppPaths.h"
 #include "pelmora/util/MobileUtil.h"
@@ -15,15 +16,21 @@
 namespace pelmora::test {
 
 // An emulated device's stage showing the application's shell, measured, with frames stepped by hand.
-// The menu's hooks are recorded instead of reaching the web view and the database.
+// The menu's hooks are recorded instead of reaching the web view and the database. The screens get
+// the services handed in (which outlive the fixture), or the platform's.
 struct ShellFixture {
-    explicit ShellFixture(QSize pixels, double dpi, bool registered = true) {
+    explicit ShellFixture(QSize pixels, double dpi, bool registered = true)
+        : ShellFixture(nullptr, pixels, dpi, registered) {}
+    ShellFixture(const AppServices& handedIn, QSize pixels, double dpi, bool registered = true)
+        : ShellFixture(&handedIn, pixels, dpi, registered) {}
+    ShellFixture(const AppServices* handedIn, QSize pixels, double dpi, bool registered)
+        : services(handedIn ? *handedIn : platformServices) {
         AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
         MobileUtil::instance().resetForTests();
         Pelmora::HAS_FIRST_ENTRY = registered;
         stage = std::make_unique<platform::Stage>();
         stage->setEmulatedScreen(pixels, dpi);
-        skin = new BackgroundSkin();
+        skin = new BackgroundSkin(services);
         stage->setContent(skin);
         stage->show();
         // Measured once on screen, as in the application: the menu is built then, while visible.
@@ -44,6 +51,8 @@ struct ShellFixture {
     void frames(int n) { scope.loop.stepFrames(n); }
 
     ManualLoopScope scope; // made first: every tick and timer of the shell goes to it
+    AppServices platformServices;
+    const AppServices& services;
     std::unique_ptr<platform::Stage> stage;
     BackgroundSkin* skin = nullptr;
     std::vector<std::string> events;

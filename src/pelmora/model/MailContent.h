@@ -13,9 +13,7 @@ struct MailContent {
     QString body; // HTML
 
     // "Aplicativo Pelmora BR: " + the section's mail kind + the date as day/month/year without
-    // leading zeros ("KVS - " on the fifth of March 2026 gives "... KVS - 5/3/2026"); without a
-    // date, the device's.
-    static QString subjectFor(Section section);
+    // leading zeros ("KVS - " on the fifth of March 2026 gives "... KVS - 5/3/2026").
     static QString subjectFor(Section section, const QDate& date);
 };
 

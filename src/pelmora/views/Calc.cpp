@@ -1,12 +1,12 @@
 #include "pelmora/views/Calc.h"
 
+#include "pelmora/AppServices.h"
 #include "pelmora/model/BodyLimits.h"
 #include "pelmora/model/CalcMail.h"
 #include "pelmora/model/ClinicalFormulas.h"
 #include "pelmora/model/Collections.h"
 #include "pelmora/model/InfusionSpeed.h"
 #include "pelmora/model/NumberText.h"
-#include "pelmora/util/DeviceClock.h"
 #include "pelmora/util/EmailLog.h"
 #include "pelmora/views/popups/Alert.h"
 
@@ -85,7 +85,8 @@ DatabaseRows rowsOf(const trelix::Value& rows) {
 
 } // namespace
 
-Calc::Calc(QObject* parent) : QObject(parent), handOff_(new ResultHandOff(Section::Calc, this)) {
+Calc::Calc(const AppServices& services, QObject* parent)
+    : QObject(parent), services_(services), handOff_(new ResultHandOff(Section::Calc, services, this)) {
     // Start-up builds the lists; building here too keeps a calculator usable on its own.
     Collections::build();
 }
@@ -652,7 +653,7 @@ void Calc::setInfusionValues(double mlPerHour, double dropsPerMinute) {
 // ---- E-mail ----
 
 MailContent Calc::composeEmail() const {
-    return CalcMail::compose(state(), visit_, DeviceClock::today());
+    return CalcMail::compose(state(), visit_, services_.today());
 }
 
 void Calc::sendEmail() {

@@ -20,7 +20,8 @@ class Calc : public QObject {
     Q_OBJECT
 
 public:
-    explicit Calc(QObject* parent = nullptr);
+    // The services give the date and the ways out of the result.
+    explicit Calc(const AppServices& services, QObject* parent = nullptr);
 
     // ---- Working state ----
     static const CalcSharedState& shared();
@@ -119,6 +120,8 @@ public:
     void copyResult();
     // The mail's hand-off and the clipboard, which the result layouts follow.
     ResultHandOff* resultHandOff() const { return handOff_; }
+    // The date and the documents folder that the result's PDF and printout take.
+    const AppServices& services() const { return services_; }
 
 Q_SIGNALS:
     void stateNameChanged(const QString& name);
@@ -149,6 +152,7 @@ private:
     void setProduct(const trelix::Object& row);
     bool hasInfusionInputs(bool intermittent) const;
 
+    const AppServices& services_;
     CalcVisitState visit_;
     ResultHandOff* handOff_;
     QString state_ = QStringLiteral("calcState");

@@ -1,5 +1,6 @@
 #include "pelmora/views/EAT.h"
 
+#include "pelmora/AppServices.h"
 #include "pelmora/model/EATQuestions.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/model/QuestionsReader.h"
@@ -8,7 +9,7 @@
 
 namespace pelmora {
 
-EAT::EAT(QObject* parent) : Questionnaire(Section::EAT, parent) {
+EAT::EAT(const AppServices& services, QObject* parent) : Questionnaire(Section::EAT, services, parent) {
     parseQuestions();
 }
 
@@ -38,7 +39,7 @@ MailContent EAT::composeEmail() const {
         Email::replaceFirst(body, QStringLiteral("@answer") + QString::number(n),
                             chosen ? Email::escape(chosen->label()) : QStringLiteral("--"));
     }
-    return {MailContent::subjectFor(Section::EAT), body};
+    return {MailContent::subjectFor(Section::EAT, services().today()), body};
 }
 
 } // namespace pelmora

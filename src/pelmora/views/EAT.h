@@ -11,7 +11,7 @@ class EAT : public Questionnaire {
 public:
     static inline const QString AT_RISK = QStringLiteral("Você pode ter problemas de deglutição e segurança");
 
-    explicit EAT(QObject* parent = nullptr);
+    explicit EAT(const AppServices& services, QObject* parent = nullptr);
 
     int score() const { return score_; }
     // Whether the evaluation shows the attention notice.

@@ -1,5 +1,6 @@
 #include "pelmora/views/KVS.h"
 
+#include "pelmora/AppServices.h"
 #include "pelmora/model/BodyLimits.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/model/KVSQuestions.h"
@@ -19,7 +20,7 @@ const QString ordinaryFont =
     QStringLiteral("<font face=\"Arial, Helvetica, sans-serif\" color=\"#000\" size=\"-1\">");
 } // namespace
 
-KVS::KVS(QObject* parent) : Questionnaire(Section::KVS, parent) {
+KVS::KVS(const AppServices& services, QObject* parent) : Questionnaire(Section::KVS, services, parent) {
     parseQuestions();
 }
 
@@ -145,7 +146,7 @@ MailContent KVS::composeEmail() const {
     Email::replaceFirst(body, QStringLiteral("@quizScore"), quizScore_);
     Email::replaceFirst(body, QStringLiteral("@quizEvaluation"), quizEvaluation_);
     Email::replaceFirst(body, QStringLiteral("@alert"), patientState());
-    return {MailContent::subjectFor(Section::KVS), body};
+    return {MailContent::subjectFor(Section::KVS, services().today()), body};
 }
 
 void KVS::onSendFailed(const std::exception& error) {

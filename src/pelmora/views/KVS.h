@@ -15,7 +15,7 @@ public:
     static inline const QString AT_RISK = QStringLiteral("Sob risco de desnutrição");
     static inline const QString MALNOURISHED = QStringLiteral("Desnutrido");
 
-    explicit KVS(QObject* parent = nullptr);
+    explicit KVS(const AppServices& services, QObject* parent = nullptr);
 
     QString patientWeight() const { return patientWeight_; }
     QString patientHeight() const { return patientHeight_; }

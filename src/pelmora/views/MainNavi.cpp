@@ -1,5 +1,6 @@
 #include "pelmora/views/MainNavi.h"
 
+#include "pelmora/AppServices.h"
 #include "pelmora/Pelmora.h"
 #include "pelmora/control/NoTransition.h"
 #include "pelmora/control/WebView.h"
@@ -63,8 +64,8 @@ private:
     std::shared_ptr<bool> arrived_;
 };
 
-MainNavi::MainNavi(platform::ScreenNavigator* navigator, QWidget* parent)
-    : QWidget(parent), navigator_(navigator), noTransition_(new NoTransition(this)),
+MainNavi::MainNavi(platform::ScreenNavigator* navigator, const AppServices& services, QWidget* parent)
+    : QWidget(parent), navigator_(navigator), services_(services), noTransition_(new NoTransition(this)),
       unloadWebView_([] { WebView::unload(); }), toggle_([] { Pelmora::toggleMainMenu(); }),
       beforeHide_([] { Pelmora::initDB(); }),
       formFactor_(
@@ -222,7 +223,7 @@ void MainNavi::openSection(Section section) {
     if (unloadWebView_)
         unloadWebView_();
     if (navigator_)
-        navigator_->replaceScreen(SectionFactory::create(section), noTransition_);
+        navigator_->replaceScreen(SectionFactory::create(section, services_), noTransition_);
     if (toggle_)
         toggle_();
 }

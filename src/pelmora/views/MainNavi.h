@@ -19,6 +19,7 @@ class Stage;
 
 namespace pelmora {
 
+class AppServices;
 class Background;
 class MainButton;
 class MenuSlide;
@@ -32,7 +33,8 @@ public:
     static constexpr int slideFrames = 15;
     static constexpr int groupTop = 140;
 
-    MainNavi(platform::ScreenNavigator* navigator, QWidget* parent = nullptr);
+    // The services go to every section screen the buttons open; they outlive the menu.
+    MainNavi(platform::ScreenNavigator* navigator, const AppServices& services, QWidget* parent = nullptr);
     ~MainNavi() override;
 
     // Slides the panel into view; the navigator is emptied when it arrives.
@@ -94,6 +96,7 @@ private:
     void releaseFocus();
 
     QPointer<platform::ScreenNavigator> navigator_;
+    const AppServices& services_;
     Background* background_ = nullptr;
     QWidget* menuGroup_ = nullptr;
     QLabel* cache_ = nullptr;

@@ -1,9 +1,9 @@
 #include "pelmora/views/Questionnaire.h"
 
+#include "pelmora/AppServices.h"
 #include "pelmora/model/AnswerGroup.h"
 #include "pelmora/model/Email.h"
 #include "pelmora/model/NumberText.h"
-#include "pelmora/util/DeviceClock.h"
 #include "pelmora/util/EmailLog.h"
 #include "pelmora/views/Shell.h"
 #include "pelmora/views/popups/Alert.h"
@@ -23,8 +23,8 @@ int leadingNumber(const QString& text) {
 
 } // namespace
 
-Questionnaire::Questionnaire(Section section, QObject* parent)
-    : QObject(parent), handOff_(new ResultHandOff(section, this)) {}
+Questionnaire::Questionnaire(Section section, const AppServices& services, QObject* parent)
+    : QObject(parent), services_(services), handOff_(new ResultHandOff(section, services, this)) {}
 
 void Questionnaire::setPatientName(const QString& text) {
     patientName_ = text;
@@ -61,7 +61,7 @@ void Questionnaire::onChangedBirthYear(const QString& text) {
     if (text.size() < 4)
         return;
     const int value = leadingNumber(text);
-    const int current = DeviceClock::today().year();
+    const int current = services_.today().year();
     if (value < current - 100 || value > current) {
         refuse();
         return;
@@ -114,12 +114,12 @@ void Questionnaire::computeAge() {
         return;
     }
     // A date still to come would give a negative age.
-    if (birth > DeviceClock::today()) {
+    if (birth > services_.today()) {
         if (whole)
             refuse();
         return;
     }
-    const QDate today = DeviceClock::today();
+    const QDate today = services_.today();
     int years = today.year() - birth.year();
     if (today.month() < birth.month() || (today.month() == birth.month() && today.day() < birth.day()))
         --years;

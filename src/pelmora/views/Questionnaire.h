@@ -29,8 +29,8 @@ public:
     static inline const QString INVALID_DATE = QStringLiteral("Coloque uma data válida.");
     static inline const QString UNANSWERED = QStringLiteral("Favor responder todas as questões");
 
-    // The section names the saved message.
-    explicit Questionnaire(Section section, QObject* parent = nullptr);
+    // The section names the saved message; the services give the date and the ways out.
+    Questionnaire(Section section, const AppServices& services, QObject* parent = nullptr);
 
     // ---- Patient ----
     QString patientName() const { return patientName_; }
@@ -82,6 +82,8 @@ public:
     void copyResult();
     // The mail's hand-off and the clipboard, which the evaluation's layout follows.
     ResultHandOff* resultHandOff() const { return handOff_; }
+    // The date and the documents folder that the result's PDF and printout take.
+    const AppServices& services() const { return services_; }
 
 Q_SIGNALS:
     void stateChanged(const QString& state);
@@ -118,6 +120,7 @@ private:
     bool fieldShown(Field field) const;
     void computeAge();
 
+    const AppServices& services_;
     ResultHandOff* handOff_;
     QString patientName_;
     QString patientSex_ = MASC;

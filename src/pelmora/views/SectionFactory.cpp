@@ -1,5 +1,6 @@
 #include "pelmora/views/SectionFactory.h"
 
+#include "pelmora/AppServices.h"
 #include "pelmora/views/SectionScreen.h"
 #include "pelmora/views/calc/CalcScreen.h"
 #include "pelmora/views/eat/EATScreen.h"
@@ -23,21 +24,21 @@ platform::Screen* emptyScreen(Section section) {
 // The screen each section opens.
 std::map<Section, SectionFactory::Maker>& makers() {
     static std::map<Section, SectionFactory::Maker> table = {
-        {Section::Products, [] { return new ProductsScreen(); }},
-        {Section::KVS, [] { return new KVSScreen(); }},
-        {Section::EAT, [] { return new EATScreen(); }},
-        {Section::Recipes, [] { return new RecipesScreen(); }},
-        {Section::Calc, [] { return new CalcScreen(); }},
-        {Section::Info, [] { return new InfoView(); }},
+        {Section::Products, [](const AppServices&) { return new ProductsScreen(); }},
+        {Section::KVS, [](const AppServices& services) { return new KVSScreen(services); }},
+        {Section::EAT, [](const AppServices& services) { return new EATScreen(services); }},
+        {Section::Recipes, [](const AppServices&) { return new RecipesScreen(); }},
+        {Section::Calc, [](const AppServices& services) { return new CalcScreen(services); }},
+        {Section::Info, [](const AppServices&) { return new InfoView(); }},
     };
     return table;
 }
 
 } // namespace
 
-platform::Screen* SectionFactory::create(Section section) {
+platform::Screen* SectionFactory::create(Section section, const AppServices& services) {
     const auto it = makers().find(section);
-    platform::Screen* screen = (it != makers().end() && it->second) ? it->second() : nullptr;
+    platform::Screen* screen = (it != makers().end() && it->second) ? it->second(services) : nullptr;
     return screen ? screen : emptyScreen(section);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pelmora/AppServices.h"
 #include "pelmora/model/Collections.h"
 #include "pelmora/views/Calc.h"
 #include "support/RecordingNotification.h"
@@ -11,19 +12,20 @@
 namespace pelmora::test {
 
 // A calculator at the start of a run: lists built, application-wide state fresh, a new visit
-// initialised, and every alert recorded.
+// initialised, and every alert and mail recorded. The calculator takes `services`.
 class CalcFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Collections::resetForTests();
         Collections::build();
         Calc::resetSharedState();
+        services.setBackends(alerts.backends());
         newVisit();
     }
 
     // Opens the calculator again, as the main menu does: a new screen, then init.
     void newVisit() {
-        calc = std::make_unique<Calc>();
+        calc = std::make_unique<Calc>(services);
         calc->init();
     }
 
@@ -71,6 +73,7 @@ protected:
     }
 
     RecordingNotification alerts;
+    AppServices services;
     std::unique_ptr<Calc> calc;
 };
 

@@ -2,7 +2,6 @@
 
 #include "CalcFixture.h"
 #include "pelmora/model/Email.h"
-#include "pelmora/util/DeviceClock.h"
 
 #include <QLoggingCategory>
 #include <QTextDocumentFragment>
@@ -57,11 +56,10 @@ class CalcMailTest : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        DeviceClock::setFixed(QDateTime(QDate(2026, 3, 5), QTime(9, 7)));
+        services.setFixedTime(QDateTime(QDate(2026, 3, 5), QTime(9, 7)));
         calc->setPatientName(QStringLiteral("Leito 12"));
         computeBmi(QStringLiteral("170"), QStringLiteral("70"));
     }
-    void TearDown() override { DeviceClock::setSource({}); }
 
     // Step 2 as the tab bar leaves it: the caption of the tab in use, then the computation.
     void pocketIdeal25() {

@@ -42,7 +42,7 @@ protected:
     }
 
     CalcScreenFixture f;
-    ExportScope exports;
+    ExportScope exports{f.services};
 };
 
 } // namespace

@@ -40,7 +40,7 @@ protected:
     }
 
     CalcScreenFixture f;
-    ExportScope exports;
+    ExportScope exports{f.services};
 };
 
 } // namespace

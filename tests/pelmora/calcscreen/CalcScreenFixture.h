@@ -1,9 +1,9 @@
 #pragma once
 
+#include "pelmora/AppServices.h"
 #include "pelmora/control/DatabaseHandle.h"
 #include "pelmora/model/Collections.h"
 #include "pelmora/model/Query.h"
-#include "pelmora/util/DeviceClock.h"
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/MainButton.h"
 #include "pelmora/views/PropertiesList.h"
@@ -104,22 +104,22 @@ inline std::string deviceName(const ::testing::TestParamInfo<Device>& info) {
 
 // The application's shell on an emulated device with the calculator one tap away: lists built,
 // the calculator's state fresh, the database answered by hand, alerts and mails recorded, and the
-// device clock on the fifth of March.
+// services' clock on the fifth of March.
 class CalcScreenFixture {
 public:
     explicit CalcScreenFixture(const Device& device) : device_(device) {
         Collections::resetForTests();
         Collections::build();
         Calc::resetSharedState();
-        DeviceClock::setFixed(QDateTime(QDate(2026, 3, 5), QTime(10, 30)));
+        services.setFixedTime(QDateTime(QDate(2026, 3, 5), QTime(10, 30)));
+        services.setBackends(notes.backends());
         DatabaseHandle::shared().resetForTests();
         DatabaseHandle::shared().attach(db);
-        shell = std::make_unique<ShellFixture>(device.pixels, device.dpi);
+        shell = std::make_unique<ShellFixture>(services, device.pixels, device.dpi);
     }
     ~CalcScreenFixture() {
         shell.reset();
         DatabaseHandle::shared().resetForTests();
-        DeviceClock::setSource({});
     }
 
     // The menu's calculator button, the slide, and the database's answers.
@@ -228,6 +228,7 @@ public:
 
     std::shared_ptr<CalcDatabase> db = std::make_shared<CalcDatabase>();
     RecordingNotification notes;
+    AppServices services;
     std::unique_ptr<ShellFixture> shell;
     CalcScreen* screen = nullptr;
 

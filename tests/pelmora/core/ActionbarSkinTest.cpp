@@ -191,7 +191,7 @@ TEST(ActionbarSkin, TheLogoDecorationStandsOutAndKeepsClearOfTheMenuButton) {
 // for "info", shows no decoration, also once the tablet is turned.
 TEST(ActionbarSkin, ASectionAskingForNoneShowsNoDecorationInTheShell) {
     using Section = pelmora::SectionFactory::Section;
-    pelmora::SectionFactory::setMaker(Section::KVS, [] {
+    pelmora::SectionFactory::setMaker(Section::KVS, [](const pelmora::AppServices&) {
         auto* screen = new pelmora::SectionScreen(QStringLiteral("KVS"));
         screen->setActionBarLook(QStringLiteral("none"));
         return screen;

@@ -1,4 +1,5 @@
 #include "FakeQueryRunner.h"
+#include "pelmora/AppServices.h"
 #include "pelmora/Pelmora.h"
 #include "pelmora/control/DatabaseHandle.h"
 #include "pelmora/control/NoTransition.h"
@@ -50,6 +51,9 @@ using pelmora::SectionFactory;
 
 namespace {
 
+// The platform's clock, documents folder and mail contexts, for every shell and screen made here.
+const pelmora::AppServices platformServices;
+
 // Hands the measured style name to the screens, as the application object does.
 struct AppStyle : pelmora::StyleNameClient {
     void setStyleName(const QString& styleName) override { platform::StyleName::set(styleName); }
@@ -70,7 +74,7 @@ struct DesktopShell {
         stage = std::make_unique<platform::Stage>();
         stage->setMinimumSize(Pelmora::minimumWindowSize);
         stage->resize(size);
-        skin = new pelmora::BackgroundSkin();
+        skin = new pelmora::BackgroundSkin(platformServices);
         stage->setContent(skin);
         stage->show();
         MobileUtil::instance().attachStage(stage.get());
@@ -166,12 +170,18 @@ const ScreenCase screenCases[] = {
     {"welcome", [] { return new pelmora::Welcome(); }, "btnEnter", "textBox"},
     {"terms", [] { return new pelmora::OptIn(); }, "btnAccept", "textPanel"},
     {"registration", [] { return new pelmora::FirstEntryScreen(); }, "btnSend", "inpName"},
-    {"calculator", [] { return SectionFactory::create(SectionFactory::Section::Calc); }, "btnResults"},
-    {"kvs", [] { return SectionFactory::create(SectionFactory::Section::KVS); }, "btnStart", "formGroup"},
-    {"eat", [] { return SectionFactory::create(SectionFactory::Section::EAT); }, "btnStart", "formGroup"},
-    {"products", [] { return SectionFactory::create(SectionFactory::Section::Products); }, "listProducts"},
-    {"recipes", [] { return SectionFactory::create(SectionFactory::Section::Recipes); }, "listRecipes"},
-    {"information", [] { return SectionFactory::create(SectionFactory::Section::Info); }, nullptr},
+    {"calculator", [] { return SectionFactory::create(SectionFactory::Section::Calc, platformServices); },
+     "btnResults"},
+    {"kvs", [] { return SectionFactory::create(SectionFactory::Section::KVS, platformServices); }, "btnStart",
+     "formGroup"},
+    {"eat", [] { return SectionFactory::create(SectionFactory::Section::EAT, platformServices); }, "btnStart",
+     "formGroup"},
+    {"products", [] { return SectionFactory::create(SectionFactory::Section::Products, platformServices); },
+     "listProducts"},
+    {"recipes", [] { return SectionFactory::create(SectionFactory::Section::Recipes, platformServices); },
+     "listRecipes"},
+    {"information", [] { return SectionFactory::create(SectionFactory::Section::Info, platformServices); },
+     nullptr},
 };
 
 } // namespace
@@ -247,7 +257,7 @@ TEST(DesktopWindow, AnOpenScreenFollowsTheWindowsSizeAndKeepsItsInput) {
          [](platform::Screen* s) {
              return static_cast<pelmora::FirstEntryScreen*>(s)->skin()->inpName()->text();
          }},
-        {"calculator", [] { return SectionFactory::create(SectionFactory::Section::Calc); },
+        {"calculator", [] { return SectionFactory::create(SectionFactory::Section::Calc, platformServices); },
          [](platform::Screen* s) {
              QTest::keyClicks(static_cast<pelmora::CalcScreen*>(s)->skin()->calcStep1()->inpName(),
                               QStringLiteral("Quarto 3"));
@@ -255,7 +265,7 @@ TEST(DesktopWindow, AnOpenScreenFollowsTheWindowsSizeAndKeepsItsInput) {
          [](platform::Screen* s) {
              return static_cast<pelmora::CalcScreen*>(s)->skin()->calcStep1()->inpName()->text();
          }},
-        {"kvs", [] { return SectionFactory::create(SectionFactory::Section::KVS); },
+        {"kvs", [] { return SectionFactory::create(SectionFactory::Section::KVS, platformServices); },
          [](platform::Screen* s) {
              QTest::keyClicks(static_cast<pelmora::KVSScreen*>(s)->skin()->idPatient(),
                               QStringLiteral("Leito 12"));

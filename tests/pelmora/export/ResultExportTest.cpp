@@ -1,7 +1,7 @@
 #include "pelmora/views/components/ResultExport.h"
 
+#include "pelmora/AppServices.h"
 #include "pelmora/control/ResultDocument.h"
-#include "pelmora/util/DeviceClock.h"
 #include "support/FullDisk.h"
 #include "support/PdfText.h"
 #include "support/RecordingNotification.h"
@@ -48,18 +48,15 @@ const QString body =
 class ResultExportTest : public ::testing::Test {
 protected:
     ResultExportTest() {
-        pelmora::DeviceClock::setFixed(QDateTime(QDate(2026, 12, 24), QTime(15, 30, 12)));
+        services.setFixedTime(QDateTime(QDate(2026, 12, 24), QTime(15, 30, 12)));
         documents = QDir(root.path()).absoluteFilePath(QStringLiteral("Documentos/Pelmora"));
-        ResultExport::setDocumentsDir(documents);
-    }
-    ~ResultExportTest() override {
-        ResultExport::setDocumentsDir({});
-        pelmora::DeviceClock::setSource({});
+        services.setDocumentsDir(documents);
     }
     QStringList pdfs() const {
         return QDir(documents).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
     }
 
+    pelmora::AppServices services;
     QTemporaryDir root;
     QString documents;
     pelmora::test::RecordingNotification notification;
@@ -79,7 +76,7 @@ TEST(ResultExportNames, FileNamesCarryTheSectionAndTheMinuteOnly) {
 }
 
 TEST_F(ResultExportTest, SavedPdfHoldsHeaderBodyAndFooterAndIsShownAndAnnounced) {
-    const QString path = ResultExport::savePdf(Section::KVS, {QStringLiteral("Assunto"), body});
+    const QString path = ResultExport::savePdf(services, Section::KVS, {QStringLiteral("Assunto"), body});
 
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QFileInfo(path).absoluteFilePath(),
@@ -102,15 +99,15 @@ TEST_F(ResultExportTest, SavedPdfHoldsHeaderBodyAndFooterAndIsShownAndAnnounced)
 }
 
 TEST_F(ResultExportTest, ASecondSaveInTheSameMinuteGetsItsOwnFile) {
-    const QString first = ResultExport::savePdf(Section::EAT, {QString(), body});
+    const QString first = ResultExport::savePdf(services, Section::EAT, {QString(), body});
     QFile firstFile(first);
     ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
     const QByteArray firstBytes = firstFile.readAll();
     firstFile.close();
 
     const QString second =
-        ResultExport::savePdf(Section::EAT, {QString(), body + QStringLiteral("<p>segunda</p>")});
-    const QString third = ResultExport::savePdf(Section::EAT, {QString(), body});
+        ResultExport::savePdf(services, Section::EAT, {QString(), body + QStringLiteral("<p>segunda</p>")});
+    const QString third = ResultExport::savePdf(services, Section::EAT, {QString(), body});
 
     EXPECT_EQ(pdfs(), (QStringList{QStringLiteral("Pelmora-EAT-10-2026-12-24-1530 (2).pdf"),
                                    QStringLiteral("Pelmora-EAT-10-2026-12-24-1530 (3).pdf"),
@@ -130,9 +127,9 @@ TEST_F(ResultExportTest, AnUnwritableDocumentsFolderGivesTheAlertAndNoFile) {
     blocker.close();
     for (const QString& dir : {blocked, blocked + QStringLiteral("/Documentos")}) {
         notification.clear();
-        ResultExport::setDocumentsDir(dir);
+        services.setDocumentsDir(dir);
 
-        EXPECT_TRUE(ResultExport::savePdf(Section::Calc, {QString(), body}).isEmpty());
+        EXPECT_TRUE(ResultExport::savePdf(services, Section::Calc, {QString(), body}).isEmpty());
 
         ASSERT_EQ(notification.alerts().size(), 1u);
         EXPECT_EQ(notification.alerts()[0].first.toStdString(), "Aviso");
@@ -152,7 +149,7 @@ TEST_F(ResultExportTest, AFullDocumentsFolderGivesTheAlertAndLeavesNoHalfFile) {
     {
         pelmora::test::FullDisk full(2000);
         ASSERT_TRUE(full.active());
-        EXPECT_TRUE(ResultExport::savePdf(Section::EAT, {QString(), body}).isEmpty());
+        EXPECT_TRUE(ResultExport::savePdf(services, Section::EAT, {QString(), body}).isEmpty());
     }
     ASSERT_EQ(notification.alerts().size(), 1u);
     EXPECT_EQ(notification.alerts()[0].first, QStringLiteral("Aviso"));
@@ -162,7 +159,7 @@ TEST_F(ResultExportTest, AFullDocumentsFolderGivesTheAlertAndLeavesNoHalfFile) {
         << QDir(documents).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString();
     EXPECT_TRUE(viewer.urls.isEmpty());
 
-    const QString saved = ResultExport::savePdf(Section::EAT, {QString(), body});
+    const QString saved = ResultExport::savePdf(services, Section::EAT, {QString(), body});
     ASSERT_FALSE(saved.isEmpty());
     EXPECT_TRUE(pelmora::test::pdfText(saved).contains(QStringLiteral("Maria José")));
 }
@@ -173,7 +170,8 @@ TEST_F(ResultExportTest, ALongResultRunsOverPagesEachWithItsFrameAndNothingLost)
         longBody += QStringLiteral("<p><b>%1) Pergunta número %1</b><br>Resposta %1</p>").arg(i);
     longBody += QStringLiteral("</body>");
 
-    const QString text = pelmora::test::pdfText(ResultExport::savePdf(Section::KVS, {QString(), longBody}));
+    const QString text =
+        pelmora::test::pdfText(ResultExport::savePdf(services, Section::KVS, {QString(), longBody}));
 
     const QStringList pages = text.split(QChar(0x0C), Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 3);
@@ -196,7 +194,7 @@ TEST_F(ResultExportTest, PrintingDrawsTheSameDocumentOntoThePrinter) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(out);
 
-    ASSERT_TRUE(ResultExport::printTo(printer, Section::Calc, {QString(), body}));
+    ASSERT_TRUE(ResultExport::printTo(services, printer, Section::Calc, {QString(), body}));
 
     const QString text = pelmora::test::pdfText(out);
     for (const char* expected :
@@ -213,7 +211,7 @@ TEST_F(ResultExportTest, ThePrintDialogOpensWithoutWaitingAndPrintsOnlyWhenAccep
     const QString out = QDir(root.path()).absoluteFilePath(QStringLiteral("dialogo.pdf"));
 
     // Cancelled: nothing printed.
-    QPointer<QPrintDialog> dialog = ResultExport::print(Section::EAT, {QString(), body}, &window);
+    QPointer<QPrintDialog> dialog = ResultExport::print(services, Section::EAT, {QString(), body}, &window);
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
@@ -222,7 +220,7 @@ TEST_F(ResultExportTest, ThePrintDialogOpensWithoutWaitingAndPrintsOnlyWhenAccep
     EXPECT_FALSE(QFile::exists(out));
 
     // Accepted on a file printer: the document comes out there.
-    dialog = ResultExport::print(Section::EAT, {QString(), body}, &window);
+    dialog = ResultExport::print(services, Section::EAT, {QString(), body}, &window);
     ASSERT_FALSE(dialog.isNull());
     // With no printer installed the dialog prints to a file, named in its "filename" field.
     auto* fileField = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));

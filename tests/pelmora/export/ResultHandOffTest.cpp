@@ -3,10 +3,10 @@
 // when no program at all is there or one fails at once.
 #include "pelmora/views/components/ResultHandOff.h"
 
+#include "pelmora/AppServices.h"
 #include "pelmora/DesktopNotificationBackend.h"
 #include "pelmora/NotificationInterface.h"
 #include "pelmora/util/AppPaths.h"
-#include "pelmora/util/DeviceClock.h"
 #include "pelmora/views/components/ResultExport.h"
 #include "pelmora/views/popups/Alert.h"
 #include "support/FakeMailPrograms.h"
@@ -96,30 +96,28 @@ Message parseMessage(const QByteArray& bytes) {
 class ResultHandOffTest : public ::testing::Test {
 protected:
     ResultHandOffTest() {
-        pelmora::DeviceClock::setFixed(QDateTime(QDate(2027, 1, 2), QTime(9, 41, 30)));
+        services.setFixedTime(QDateTime(QDate(2027, 1, 2), QTime(9, 41, 30)));
         documents = QDir(root.path()).absoluteFilePath(QStringLiteral("Documentos"));
-        ResultExport::setDocumentsDir(documents);
+        services.setDocumentsDir(documents);
         QGuiApplication::clipboard()->clear();
-    }
-    ~ResultHandOffTest() override {
-        ResultExport::setDocumentsDir({});
-        pelmora::DeviceClock::setSource({});
     }
     QStringList saved() const { return QDir(documents).entryList(QDir::Files, QDir::Name); }
 
+    pelmora::AppServices services;
     QTemporaryDir root;
     QString documents;
 };
 
 class RecordedHandOff : public ResultHandOffTest {
 protected:
+    RecordedHandOff() { services.setBackends(notes.backends()); }
     pelmora::test::RecordingNotification notes;
 };
 
 } // namespace
 
 TEST_F(RecordedHandOff, OneHandOffAtATime) {
-    ResultHandOff handOff(Section::KVS);
+    ResultHandOff handOff(Section::KVS, services);
     QSignalSpy changes(&handOff, &ResultHandOff::mailUnderWayChanged);
     notes.holdMails(true);
 
@@ -145,7 +143,7 @@ TEST_F(RecordedHandOff, WithoutAComposerEachChoiceOfTheAlertDoesItsPart) {
         SCOPED_TRACE(choice.toStdString());
         notes.clear();
         QGuiApplication::clipboard()->clear();
-        ResultHandOff handOff(Section::KVS);
+        ResultHandOff handOff(Section::KVS, services);
         QSignalSpy copied(&handOff, &ResultHandOff::copied);
         const QStringList before = saved();
 
@@ -196,7 +194,7 @@ TEST_F(RecordedHandOff, WithoutAComposerEachChoiceOfTheAlertDoesItsPart) {
     }
     // Saved twice in the same minute, the second file never overwrites the first.
     notes.clear();
-    ResultHandOff handOff(Section::Calc);
+    ResultHandOff handOff(Section::Calc, services);
     handOff.sendMail(mail);
     ASSERT_TRUE(notes.choose(ResultHandOff::SAVE));
     handOff.sendMail(mail);
@@ -211,7 +209,7 @@ TEST_F(RecordedHandOff, WithoutAComposerEachChoiceOfTheAlertDoesItsPart) {
 TEST_F(RecordedHandOff, TheAlertStillCopiesWhenTheScreenHasGone) {
     notes.setNoComposer(true);
     notes.holdMails(true);
-    auto handOff = std::make_unique<ResultHandOff>(Section::EAT);
+    auto handOff = std::make_unique<ResultHandOff>(Section::EAT, services);
     handOff->sendMail(mail);
     handOff.reset(); // the user left the questionnaire meanwhile
     ASSERT_TRUE(notes.endMail(false));
@@ -224,7 +222,7 @@ TEST_F(RecordedHandOff, TheAlertStillCopiesWhenTheScreenHasGone) {
 // program: the alert names the real cause and keeps the same ways out.
 TEST_F(RecordedHandOff, ADraftThatCouldNotBeWrittenIsSaidSoWithTheSameChoices) {
     notes.setOutcome(pelmora::test::RecordingNotification::Outcome::NotWritten);
-    ResultHandOff handOff(Section::Calc);
+    ResultHandOff handOff(Section::Calc, services);
     handOff.sendMail(mail);
     EXPECT_FALSE(handOff.mailUnderWay());
     ASSERT_EQ(notes.choiceAlerts().size(), 1u);
@@ -255,7 +253,6 @@ class DesktopHandOff : public ResultHandOffTest {
 protected:
     DesktopHandOff() {
         pelmora::AppPaths::setStorageDir(storage.path());
-        pelmora::NotificationInterface::setBackendFactory({});
         pelmora::Alert::resetForTests();
         window.resize(480, 800);
         window.show();
@@ -302,7 +299,7 @@ TEST_F(DesktopHandOff, NoProgramOrOneFailingAtOnceGivesTheAlertWithItsButtons) {
             fakes.addRecorder(QStringLiteral("thunderbird"), c.thunderbird);
         if (c.opener >= 0)
             fakes.addRecorder(QStringLiteral("xdg-open"), c.opener);
-        ResultHandOff handOff(Section::Calc);
+        ResultHandOff handOff(Section::Calc, services);
 
         handOff.sendMail(mail);
         QTRY_VERIFY(shownAlert() != nullptr);
@@ -352,7 +349,7 @@ TEST_F(DesktopHandOff, NoProgramOrOneFailingAtOnceGivesTheAlertWithItsButtons) {
 
 TEST_F(DesktopHandOff, ADoubleTapWritesOneDraftAndStartsOneProgram) {
     programs.addRecorder(QStringLiteral("thunderbird"));
-    ResultHandOff handOff(Section::EAT);
+    ResultHandOff handOff(Section::EAT, services);
 
     handOff.sendMail(mail);
     handOff.sendMail(mail);

@@ -252,7 +252,8 @@ TEST_F(BirthDate, FieldRulesAndAge) {
         setToday(c.today);
         notifications.clear();
         // Both questionnaires follow the same rules.
-        std::unique_ptr<Questionnaire> screens[] = {std::make_unique<KVS>(), std::make_unique<EAT>()};
+        std::unique_ptr<Questionnaire> screens[] = {std::make_unique<KVS>(services),
+                                                    std::make_unique<EAT>(services)};
         for (const auto& q : screens) {
             for (const Typed& t : c.typed)
                 type(*q, t);

@@ -8,7 +8,7 @@ using pelmora::test::QuizFixture;
 namespace {
 class EATScoring : public QuizFixture {
 protected:
-    EAT eat;
+    EAT eat{services};
 };
 } // namespace
 
@@ -35,7 +35,8 @@ TEST_F(EATScoring, ScoreVerdictAndAttentionNotice) {
         eat.calculate();
         EXPECT_EQ(eat.currentState(), Questionnaire::EVALUATION);
         EXPECT_EQ(eat.score(), c.score);
-        const QList<EvaluationRow> rows{{u"Avaliação"_s, u" (máximo de 40 pontos)"_s, QLatin1String(c.value)}};
+        const QList<EvaluationRow> rows{
+            {u"Avaliação"_s, u" (máximo de 40 pontos)"_s, QLatin1String(c.value)}};
         EXPECT_EQ(eat.evaluationData(), rows);
         EXPECT_EQ(eat.patientState(), c.verdict);
         EXPECT_EQ(eat.attentionVisible(), c.score >= 3);

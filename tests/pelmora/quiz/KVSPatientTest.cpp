@@ -43,7 +43,7 @@ TEST_F(KVSPatient, WeightAndHeightOutsideTheBoundsKeepTheQuestionsAndTheScoreAwa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.weight) + " kg / " + c.height + " cm");
-        KVS kvs;
+        KVS kvs{services};
         kvs.setPatientWeight(QString::fromLatin1(c.weight));
         kvs.setPatientHeight(QString::fromLatin1(c.height));
         notifications.clear();

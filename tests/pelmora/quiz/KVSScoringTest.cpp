@@ -37,7 +37,7 @@ protected:
         return v;
     }
 
-    KVS kvs;
+    KVS kvs{services};
 };
 
 } // namespace
@@ -70,7 +70,7 @@ TEST_F(KVSScoring, StepOneMessageWritesThePlainScore) {
 
 TEST_F(KVSScoring, ScreeningOfTwelveOrMoreEndsAtOnce) {
     for (double screening : {12.0, 14.0}) {
-        KVS fresh;
+        KVS fresh{services};
         fresh.startQuiz();
         answerToSum(fresh.collection(), screening);
         fresh.calculate();
@@ -110,7 +110,7 @@ TEST_F(KVSScoring, TotalsGiveTheirVerdicts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
-        KVS fresh;
+        KVS fresh{services};
         fresh.startQuiz();
         answerToSum(fresh.collection(), c.screening);
         fresh.calculate();

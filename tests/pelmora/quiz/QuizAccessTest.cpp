@@ -58,7 +58,7 @@ protected:
 TEST_F(QuizAccess, AKvsAnsweredByToggleAndSetTextAloneWithTheFocusWhereTheWorkGoesOn) {
     for (const Device& d : {kDevices[0], kDevices[1]}) {
         SCOPED_TRACE(d.name);
-        ShellFixture shell(d.pixels, d.dpi);
+        ShellFixture shell(services, d.pixels, d.dpi);
         auto* screen = open<KVSScreen>(shell, SectionFactory::Section::KVS);
         ASSERT_NE(screen, nullptr);
         shell.stage->activateWindow();

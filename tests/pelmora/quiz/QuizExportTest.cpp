@@ -124,7 +124,7 @@ protected:
         EXPECT_FALSE(skin->copiedNotice()->isVisible());
     }
 
-    ExportScope exports;
+    ExportScope exports{services};
 };
 
 } // namespace
@@ -132,7 +132,7 @@ protected:
 TEST_F(QuizExport, KvsEvaluationAsPdfPrintoutAndCopy) {
     for (const Device& d : kDevices) {
         SCOPED_TRACE(d.name);
-        ShellFixture shell(d.pixels, d.dpi);
+        ShellFixture shell(services, d.pixels, d.dpi);
         auto* screen = open<KVSScreen>(shell, Section::KVS);
         ASSERT_NE(screen, nullptr);
         KVSSkin* skin = screen->skin();
@@ -162,7 +162,7 @@ TEST_F(QuizExport, KvsEvaluationAsPdfPrintoutAndCopy) {
 TEST_F(QuizExport, EatEvaluationAsPdfPrintoutAndCopy) {
     for (const Device& d : kDevices) {
         SCOPED_TRACE(d.name);
-        ShellFixture shell(d.pixels, d.dpi);
+        ShellFixture shell(services, d.pixels, d.dpi);
         auto* screen = open<EATScreen>(shell, Section::EAT);
         ASSERT_NE(screen, nullptr);
         EATSkin* skin = screen->skin();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "pelmora/AppServices.h"
 #include "pelmora/model/QuizItem.h"
-#include "pelmora/util/DeviceClock.h"
 #include "support/RecordingNotification.h"
 
 #include <QString>
@@ -9,14 +9,16 @@
 
 namespace pelmora::test {
 
-// Alerts and mails recorded, the device clock standing at a known day, and helpers that answer
-// items by their point values.
+// Alerts and mails recorded, the services' clock standing at a known day, and helpers that answer
+// items by their point values. Questionnaires and shells made by a test take `services`.
 class QuizFixture : public ::testing::Test {
 protected:
-    void SetUp() override { setToday(QDate(2026, 6, 15)); }
-    void TearDown() override { DeviceClock::setSource({}); }
+    void SetUp() override {
+        setToday(QDate(2026, 6, 15));
+        services.setBackends(notifications.backends());
+    }
 
-    static void setToday(const QDate& day) { DeviceClock::setFixed(QDateTime(day, QTime(10, 30))); }
+    void setToday(const QDate& day) { services.setFixedTime(QDateTime(day, QTime(10, 30))); }
 
     // Selects the option of item worth `value` ("0.5"); fails the test when there is none.
     static void answer(const QuizItem& item, const QString& value) {
@@ -72,6 +74,7 @@ protected:
     }
 
     RecordingNotification notifications;
+    AppServices services;
 };
 
 } // namespace pelmora::test

@@ -48,7 +48,7 @@ private:
 } // namespace
 
 TEST_F(QuizMail, KvsAfterAScreeningOfTwelveHoldsSixAnswersAndDashesForWhatIsEmpty) {
-    KVS kvs;
+    KVS kvs{services};
     answerToSum(kvs.collection(), 12);
     kvs.calculate();
     const MailContent mail = kvs.composeEmail();
@@ -79,7 +79,7 @@ TEST_F(QuizMail, KvsAfterAScreeningOfTwelveHoldsSixAnswersAndDashesForWhatIsEmpt
 }
 
 TEST_F(QuizMail, KvsAfterBothStepsQuotesItemKWithItsInformationLines) {
-    KVS kvs;
+    KVS kvs{services};
     kvs.setPatientName(QStringLiteral("Maria Souza"));
     kvs.setPatientSex(Questionnaire::FEM);
     kvs.setPatientWeight(QStringLiteral("70"));
@@ -123,7 +123,7 @@ TEST_F(QuizMail, KvsAfterBothStepsQuotesItemKWithItsInformationLines) {
 }
 
 TEST_F(QuizMail, TypedValuesReachTheMailAsCharactersNeverAsMarkupOrPlaceholders) {
-    KVS kvs;
+    KVS kvs{services};
     kvs.setPatientName(QStringLiteral("<i>@alert</i> & \"Zé\""));
     kvs.onChangedBirthDate(QStringLiteral("1<"));
     answerToSum(kvs.collection(), 13);
@@ -156,8 +156,8 @@ TEST_F(QuizMail, ARefusedBirthDateIsMailedAsNoneInBothQuestionnaires) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.day) + "/" + c.month + "/" + c.year);
-        KVS kvs;
-        EAT eat;
+        KVS kvs{services};
+        EAT eat{services};
         for (Questionnaire* q : {static_cast<Questionnaire*>(&kvs), static_cast<Questionnaire*>(&eat)}) {
             // Typed as a user types, one character after the other, up to a refusal.
             notifications.clear();
@@ -183,7 +183,7 @@ TEST_F(QuizMail, ARefusedBirthDateIsMailedAsNoneInBothQuestionnaires) {
 }
 
 TEST_F(QuizMail, EatQuotesEachAnswerUnderItsQuestionAndTheTenthWhole) {
-    EAT eat;
+    EAT eat{services};
     eat.setPatientName(QStringLiteral("João"));
     eat.onChangedBirthDate(QStringLiteral("1"));
     eat.onChangedBirthMonth(QStringLiteral("1"));
@@ -217,10 +217,10 @@ TEST_F(QuizMail, EatQuotesEachAnswerUnderItsQuestionAndTheTenthWhole) {
 
 TEST_F(QuizMail, EachSendUsesANewInterfaceAndLogsTheBodyOnlyUnderTheEmailCategory) {
     EXPECT_FALSE(lcEmail().isDebugEnabled());
-    KVS kvs;
+    KVS kvs{services};
     answerToSum(kvs.collection(), 12);
     kvs.calculate();
-    EAT eat;
+    EAT eat{services};
     answerToSum(eat.collection(), 0);
     eat.calculate();
     const int before = notifications.contextsCreated();
@@ -251,11 +251,11 @@ TEST_F(QuizMail, AFailedSendIsCaughtAndOnlyKvsWritesIt) {
         void alert(const QString&, const QString&) override {}
         void choose(const QString&, const QString&, const QStringList&, Chosen) override {}
     };
-    NotificationInterface::setBackendFactory([](const QString&) { return std::make_unique<Failing>(); });
-    KVS kvs;
+    services.setBackends([](const QString&) { return std::make_unique<Failing>(); });
+    KVS kvs{services};
     answerToSum(kvs.collection(), 12);
     kvs.calculate();
-    EAT eat;
+    EAT eat{services};
     answerToSum(eat.collection(), 0);
     eat.calculate();
     LogCatcher log;
@@ -288,13 +288,12 @@ TEST_F(QuizMail, TypedValuesNeverReachTheArgumentsOrEnvironmentOfAStartedProgram
         private:
             DesktopNotificationBackend desktop_;
         };
-        NotificationInterface::setBackendFactory(
-            [](const QString&) { return std::make_unique<MailOnDesktop>(); });
+        services.setBackends([](const QString&) { return std::make_unique<MailOnDesktop>(); });
         test::FakeMailPrograms programs;
         programs.addRecorder(way);
         const QStringList typed = {QStringLiteral("Zé $(id) `id` ; --to=x@y.com,attachment='/etc/passwd'"),
                                    QStringLiteral("61,5"), QStringLiteral("158")};
-        KVS kvs;
+        KVS kvs{services};
         kvs.setPatientName(typed[0]);
         kvs.setPatientWeight(typed[1]);
         kvs.setPatientHeight(typed[2]);

@@ -98,7 +98,7 @@ protected:
     template <class ScreenType, class Answer>
     std::pair<Page, Page> quizAndEvaluation(const pelmora::test::Device& d, Section section, Build how,
                                             Answer answerAll) {
-        ShellFixture shell(d.pixels, d.dpi);
+        ShellFixture shell(services, d.pixels, d.dpi);
         QTest::mouseClick(shell.menu()->button(section), Qt::LeftButton);
         auto* screen = qobject_cast<ScreenType*>(shell.navigator()->activeScreen());
         if (!screen) {

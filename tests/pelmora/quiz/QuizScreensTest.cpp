@@ -112,7 +112,7 @@ TEST_F(QuizScreens, KvsThroughBothStepsAndMailed) {
         SCOPED_TRACE(d.name);
         const QString tag = QString::fromLatin1(d.name);
         const bool phone = tag == QLatin1String("phone");
-        ShellFixture shell(d.pixels, d.dpi);
+        ShellFixture shell(services, d.pixels, d.dpi);
         auto* screen = open<KVSScreen>(shell, Section::KVS);
         ASSERT_NE(screen, nullptr);
         KVSSkin* skin = screen->skin();
@@ -250,7 +250,7 @@ TEST_F(QuizScreens, KvsThroughBothStepsAndMailed) {
 }
 
 TEST_F(QuizScreens, KvsFormRefusesImpossibleBodiesAndDatesAndLeavesNoHalfDate) {
-    ShellFixture shell(kDevices[1].pixels, kDevices[1].dpi);
+    ShellFixture shell(services, kDevices[1].pixels, kDevices[1].dpi);
     auto* screen = open<KVSScreen>(shell, Section::KVS);
     ASSERT_NE(screen, nullptr);
     KVSSkin* skin = screen->skin();
@@ -289,7 +289,7 @@ TEST_F(QuizScreens, KvsFormRefusesImpossibleBodiesAndDatesAndLeavesNoHalfDate) {
 }
 
 TEST_F(QuizScreens, KvsScreeningOfTwelveEndsWithTheLegendHidden) {
-    ShellFixture shell(kDevices[0].pixels, kDevices[0].dpi);
+    ShellFixture shell(services, kDevices[0].pixels, kDevices[0].dpi);
     auto* screen = open<KVSScreen>(shell, Section::KVS);
     ASSERT_NE(screen, nullptr);
     KVSSkin* skin = screen->skin();
@@ -320,7 +320,7 @@ TEST_F(QuizScreens, EatTenItemsWithTheAttentionNoticePlacedAndRemoved) {
         SCOPED_TRACE(d.name);
         const QString tag = QString::fromLatin1(d.name);
         const bool phone = tag == QLatin1String("phone");
-        ShellFixture shell(d.pixels, d.dpi);
+        ShellFixture shell(services, d.pixels, d.dpi);
         notifications.clear();
         auto* screen = open<EATScreen>(shell, Section::EAT);
         ASSERT_NE(screen, nullptr);
@@ -386,7 +386,7 @@ TEST_F(QuizScreens, EatTenItemsWithTheAttentionNoticePlacedAndRemoved) {
 }
 
 TEST_F(QuizScreens, KeyboardAloneAnswersAnItemAndTabGoesFormItemsCalculate) {
-    ShellFixture shell(kDevices[1].pixels, kDevices[1].dpi);
+    ShellFixture shell(services, kDevices[1].pixels, kDevices[1].dpi);
     auto* screen = open<EATScreen>(shell, Section::EAT);
     ASSERT_NE(screen, nullptr);
     EATSkin* skin = screen->skin();

@@ -41,8 +41,9 @@ QToolButton* barButton(const QString& name, const QString& spoken, const QString
 
 } // namespace
 
-CalcScreen::CalcScreen(QWidget* parent)
-    : SectionScreen(SectionNames::title(Section::Calc), parent), calc_(new Calc(this)), skin_(nullptr) {
+CalcScreen::CalcScreen(const AppServices& services, QWidget* parent)
+    : SectionScreen(SectionNames::title(Section::Calc), parent), calc_(new Calc(services, this)),
+      skin_(nullptr) {
     setObjectName(QStringLiteral("CalcScreen"));
     addState(QStringLiteral("normal"));
     addState(QStringLiteral("disabled"));

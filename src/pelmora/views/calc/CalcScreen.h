@@ -7,6 +7,7 @@ class QToolButton;
 
 namespace pelmora {
 
+class AppServices;
 class Calc;
 class CalcSkin;
 class Info;
@@ -17,7 +18,8 @@ class Info;
 class CalcScreen : public SectionScreen {
     Q_OBJECT
 public:
-    explicit CalcScreen(QWidget* parent = nullptr);
+    // The services are handed to the logic; they outlive the screen.
+    explicit CalcScreen(const AppServices& services, QWidget* parent = nullptr);
     ~CalcScreen() override;
 
     Calc* calc() const { return calc_; }

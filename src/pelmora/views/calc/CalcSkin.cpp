@@ -145,9 +145,10 @@ void CalcSkin::bind(Calc* calc) {
     connect(btnCopy_, &QPushButton::clicked, calc, &Calc::copyResult);
     // The same composition as the mail of this moment; nothing of the calculator changes.
     connect(btnPdf_, &QPushButton::clicked, calc,
-            [calc] { ResultExport::savePdf(Section::Calc, calc->composeEmail()); });
-    connect(btnPrint_, &QPushButton::clicked, calc,
-            [this, calc] { ResultExport::print(Section::Calc, calc->composeEmail(), window()); });
+            [calc] { ResultExport::savePdf(calc->services(), Section::Calc, calc->composeEmail()); });
+    connect(btnPrint_, &QPushButton::clicked, calc, [this, calc] {
+        ResultExport::print(calc->services(), Section::Calc, calc->composeEmail(), window());
+    });
     connect(calc, &Calc::enabledChanged, this, &CalcSkin::showEnabled);
     showEnabled();
     setState(calc->currentState());

@@ -1,7 +1,7 @@
 #include "pelmora/views/components/ResultExport.h"
 
+#include "pelmora/AppServices.h"
 #include "pelmora/control/ResultDocument.h"
-#include "pelmora/util/DeviceClock.h"
 #include "pelmora/util/MailDraft.h"
 #include "pelmora/views/popups/Alert.h"
 #include "platform/SafeFile.h"
@@ -18,7 +18,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcResultExport, "pelmora.export")
@@ -26,11 +25,6 @@ Q_LOGGING_CATEGORY(lcResultExport, "pelmora.export")
 namespace pelmora {
 
 namespace {
-
-QString& documentsOverride() {
-    static QString dir;
-    return dir;
-}
 
 // name.pdf, then "name (2).pdf", "name (3).pdf" ...
 QString candidate(const QDir& dir, const QString& fileName, int n) {
@@ -55,12 +49,6 @@ QString writeFresh(const QDir& dir, const QString& fileName, const QByteArray& b
     return {};
 }
 
-// The documents folder asked for, as the user knows it, whether it exists or not.
-QString wantedDocumentsDir() {
-    return documentsOverride().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                         : documentsOverride();
-}
-
 } // namespace
 
 QString ResultExport::fileName(Section section, const QDateTime& when, const QString& suffix) {
@@ -72,23 +60,11 @@ QString ResultExport::title(Section section) {
     return SectionNames::exportTitle(section);
 }
 
-QString ResultExport::documentsDir() {
-    QString dir = documentsOverride();
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty() || !QDir().mkpath(dir))
-        return {};
-    return QDir(dir).absolutePath();
-}
-
-void ResultExport::setDocumentsDir(const QString& dir) {
-    documentsOverride() = dir;
-}
-
-QString ResultExport::savePdf(Section section, const MailContent& mail) {
-    const QDateTime now = DeviceClock::now();
-    const QString dir = documentsDir();
-    const QString failure = NOT_SAVED + QDir::toNativeSeparators(wantedDocumentsDir()) + QStringLiteral(".");
+QString ResultExport::savePdf(const AppServices& services, Section section, const MailContent& mail) {
+    const QDateTime now = services.now();
+    const QString dir = services.documentsDir();
+    const QString failure =
+        NOT_SAVED + QDir::toNativeSeparators(services.wantedDocumentsDir()) + QStringLiteral(".");
     if (dir.isEmpty()) {
         qCWarning(lcResultExport) << "the documents folder cannot be made";
         Alert::show(TITLE, failure);
@@ -122,11 +98,11 @@ QString ResultExport::savePdf(Section section, const MailContent& mail) {
     return path;
 }
 
-QString ResultExport::saveMessage(Section section, const MailContent& mail) {
-    const QDateTime now = DeviceClock::now();
-    const QString dir = documentsDir();
+QString ResultExport::saveMessage(const AppServices& services, Section section, const MailContent& mail) {
+    const QDateTime now = services.now();
+    const QString dir = services.documentsDir();
     const QString failure =
-        MESSAGE_NOT_SAVED + QDir::toNativeSeparators(wantedDocumentsDir()) + QStringLiteral(".");
+        MESSAGE_NOT_SAVED + QDir::toNativeSeparators(services.wantedDocumentsDir()) + QStringLiteral(".");
     QString error;
     // In one piece under a free name: never over a file or through a link, no half file when full.
     const QString written = dir.isEmpty()
@@ -154,8 +130,9 @@ void ResultExport::copyToClipboard(const MailContent& mail) {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool ResultExport::printTo(QPrinter& printer, Section section, const MailContent& mail) {
-    const ResultDocument document(title(section), mail.body, DeviceClock::now());
+bool ResultExport::printTo(const AppServices& services, QPrinter& printer, Section section,
+                           const MailContent& mail) {
+    const ResultDocument document(title(section), mail.body, services.now());
     printer.setDocName(document.headerText());
     if (document.paint(printer) > 0)
         return true;
@@ -164,7 +141,8 @@ bool ResultExport::printTo(QPrinter& printer, Section section, const MailContent
     return false;
 }
 
-QPrintDialog* ResultExport::print(Section section, const MailContent& mail, QWidget* parent) {
+QPrintDialog* ResultExport::print(const AppServices& services, Section section, const MailContent& mail,
+                                  QWidget* parent) {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     ResultDocument::setUpPage(*printer);
     auto* dialog = new QPrintDialog(printer, parent);
@@ -174,7 +152,7 @@ QPrintDialog* ResultExport::print(Section section, const MailContent& mail, QWid
     // The printer lives as long as the dialog that shows it.
     QObject::connect(dialog, &QObject::destroyed, dialog, [printer] { delete printer; });
     QObject::connect(dialog, &QDialog::accepted, dialog,
-                     [printer, section, mail] { printTo(*printer, section, mail); });
+                     [&services, printer, section, mail] { printTo(services, *printer, section, mail); });
     dialog->open();
     return dialog;
 }

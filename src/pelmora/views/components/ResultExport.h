@@ -12,8 +12,11 @@ class QWidget;
 
 namespace pelmora {
 
+class AppServices;
+
 // A result's mail body as a PDF in the user's documents folder or on paper, beside the e-mail.
-// Nothing of the screen's working state is touched, so either can be repeated.
+// Nothing of the screen's working state is touched, so either can be repeated. The date and the
+// documents folder come from the services handed in.
 class ResultExport {
 public:
     using Section = pelmora::Section;
@@ -34,19 +37,14 @@ public:
     // The title that the document's header line shows after "Pelmora".
     static QString title(Section section);
 
-    // The documents folder (the platform's, unless set), made when missing; empty if it cannot be.
-    static QString documentsDir();
-    // Replaces the documents folder; an empty text restores the platform's (tests).
-    static void setDocumentsDir(const QString& dir);
-
     // Writes the PDF under a free name (" (2)", " (3)" ... rather than over a file), readable by
     // the user alone; opens it with the desktop's viewer and says where it went. A failure says
     // so in an alert and leaves no file. Returns the path, or empty.
-    static QString savePdf(Section section, const MailContent& mail);
+    static QString savePdf(const AppServices& services, Section section, const MailContent& mail);
 
     // Writes the mail as an unsent message file (.eml) beside the PDFs, under their kind of name and
     // in the same way, for a mail program to open or attach later; says where it went. Not opened.
-    static QString saveMessage(Section section, const MailContent& mail);
+    static QString saveMessage(const AppServices& services, Section section, const MailContent& mail);
 
     // The result as a patient record takes it: the mail's lines in their order, one a line.
     static QString plainText(const MailContent& mail);
@@ -55,9 +53,11 @@ public:
 
     // Opens the print dialog over parent without waiting; the document prints when the user
     // accepts, on the printer chosen there. Returns the dialog, which deletes itself on closing.
-    static QPrintDialog* print(Section section, const MailContent& mail, QWidget* parent);
+    static QPrintDialog* print(const AppServices& services, Section section, const MailContent& mail,
+                               QWidget* parent);
     // Draws the document onto a printer the caller has set up; false after the failure alert.
-    static bool printTo(QPrinter& printer, Section section, const MailContent& mail);
+    static bool printTo(const AppServices& services, QPrinter& printer, Section section,
+                        const MailContent& mail);
 };
 
 } // namespace pelmora

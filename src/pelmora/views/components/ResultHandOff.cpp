@@ -1,5 +1,6 @@
 #include "pelmora/views/components/ResultHandOff.h"
 
+#include "pelmora/AppServices.h"
 #include "pelmora/NotificationInterface.h"
 #include "pelmora/views/components/ResultExport.h"
 #include "pelmora/views/popups/Alert.h"
@@ -11,7 +12,8 @@ Q_LOGGING_CATEGORY(lcHandOff, "pelmora.handoff")
 
 namespace pelmora {
 
-ResultHandOff::ResultHandOff(Section section, QObject* parent) : QObject(parent), section_(section) {}
+ResultHandOff::ResultHandOff(Section section, const AppServices& services, QObject* parent)
+    : QObject(parent), section_(section), services_(services) {}
 
 void ResultHandOff::sendMail(const MailContent& mail) {
     if (underWay_)
@@ -19,8 +21,9 @@ void ResultHandOff::sendMail(const MailContent& mail) {
     setUnderWay(true);
     const QPointer<ResultHandOff> self(this);
     const Section section = section_;
+    const AppServices* services = &services_;
     // The alert still offers its ways when the screen has gone meanwhile.
-    auto handedOver = [self, section, mail](NotificationBackend::MailOutcome outcome) {
+    auto handedOver = [self, section, services, mail](NotificationBackend::MailOutcome outcome) {
         if (self)
             self->setUnderWay(false);
         if (outcome == NotificationBackend::MailOutcome::Taken)
@@ -29,7 +32,7 @@ void ResultHandOff::sendMail(const MailContent& mail) {
         qCInfo(lcHandOff) << (notWritten ? "the mail's draft could not be written"
                                          : "no mail composer took the mail");
         Alert::choose(TITLE, notWritten ? NOT_WRITTEN : NO_MAIL_PROGRAM, choices(),
-                      [self, section, mail](int index) {
+                      [self, section, services, mail](int index) {
                           const QString choice = choices().value(index);
                           if (choice == COPY) {
                               if (self)
@@ -37,12 +40,12 @@ void ResultHandOff::sendMail(const MailContent& mail) {
                               else
                                   ResultExport::copyToClipboard(mail);
                           } else if (choice == SAVE) {
-                              ResultExport::saveMessage(section, mail);
+                              ResultExport::saveMessage(*services, section, mail);
                           }
                       });
     };
     try {
-        NotificationInterface().sendMail(mail.subject, mail.body, handedOver);
+        NotificationInterface(services_.backends()).sendMail(mail.subject, mail.body, handedOver);
     } catch (...) {
         setUnderWay(false);
         throw;

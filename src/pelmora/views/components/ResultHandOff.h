@@ -9,9 +9,12 @@
 
 namespace pelmora {
 
+class AppServices;
+
 // A result screen's mail and clipboard: hands the mail to the composer one tap at a time and,
 // when no composer takes it, offers the other ways out in an alert (copy it, save it as a message
-// file, or close). The screen's logic owns one; nothing of the screen's working state changes.
+// file, or close). The screen's logic owns one and hands it the services it was given; nothing
+// of the screen's working state changes.
 class ResultHandOff : public QObject {
     Q_OBJECT
 public:
@@ -29,7 +32,7 @@ public:
     static inline const QString CLOSE = QStringLiteral("Fechar");
     static inline const QString COPIED = QStringLiteral("Resultado copiado.");
 
-    explicit ResultHandOff(Section section, QObject* parent = nullptr);
+    ResultHandOff(Section section, const AppServices& services, QObject* parent = nullptr);
 
     // The alert's buttons, in order.
     static QStringList choices() { return {COPY, SAVE, CLOSE}; }
@@ -49,6 +52,7 @@ private:
     void setUnderWay(bool underWay);
 
     Section section_;
+    const AppServices& services_;
     bool underWay_ = false;
 };
 

@@ -7,8 +7,8 @@
 
 namespace pelmora {
 
-EATScreen::EATScreen(QWidget* parent)
-    : QuestionnaireScreen(SectionNames::title(Section::EAT), parent), eat_(new EAT(this)),
+EATScreen::EATScreen(const AppServices& services, QWidget* parent)
+    : QuestionnaireScreen(SectionNames::title(Section::EAT), parent), eat_(new EAT(services, this)),
       skin_(installSkin<EATSkin, EATPhoneSkin, EATTabletSkin>()) {
     setObjectName(QStringLiteral("EatScreen"));
     skin_->bind(eat_);

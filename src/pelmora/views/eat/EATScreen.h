@@ -4,6 +4,7 @@
 
 namespace pelmora {
 
+class AppServices;
 class EAT;
 class EATSkin;
 
@@ -11,7 +12,8 @@ class EATSkin;
 class EATScreen : public QuestionnaireScreen {
     Q_OBJECT
 public:
-    explicit EATScreen(QWidget* parent = nullptr);
+    // The services are handed to the logic; they outlive the screen.
+    explicit EATScreen(const AppServices& services, QWidget* parent = nullptr);
     ~EATScreen() override;
 
     EAT* eat() const { return eat_; }

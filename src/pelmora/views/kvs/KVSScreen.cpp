@@ -7,8 +7,8 @@
 
 namespace pelmora {
 
-KVSScreen::KVSScreen(QWidget* parent)
-    : QuestionnaireScreen(SectionNames::title(Section::KVS), parent), kvs_(new KVS(this)),
+KVSScreen::KVSScreen(const AppServices& services, QWidget* parent)
+    : QuestionnaireScreen(SectionNames::title(Section::KVS), parent), kvs_(new KVS(services, this)),
       skin_(installSkin<KVSSkin, KVSPhoneSkin, KVSTabletSkin>()) {
     setObjectName(QStringLiteral("KvsScreen"));
     skin_->bind(kvs_);

@@ -4,6 +4,7 @@
 
 namespace pelmora {
 
+class AppServices;
 class KVS;
 class KVSSkin;
 
@@ -11,7 +12,8 @@ class KVSSkin;
 class KVSScreen : public QuestionnaireScreen {
     Q_OBJECT
 public:
-    explicit KVSScreen(QWidget* parent = nullptr);
+    // The services are handed to the logic; they outlive the screen.
+    explicit KVSScreen(const AppServices& services, QWidget* parent = nullptr);
     ~KVSScreen() override;
 
     KVS* kvs() const { return kvs_; }

@@ -269,9 +269,9 @@ void QuestionnaireSkin::buildEvaluation(Questionnaire* q, Section section) {
     connect(btnCopy_, &QAbstractButton::clicked, q, &Questionnaire::copyResult);
     // The same composition as the mail of this moment; nothing of the questionnaire changes.
     connect(btnPdf_, &QAbstractButton::clicked, q,
-            [q, section] { ResultExport::savePdf(section, q->composeEmail()); });
+            [q, section] { ResultExport::savePdf(q->services(), section, q->composeEmail()); });
     connect(btnPrint_, &QAbstractButton::clicked, q,
-            [this, q, section] { ResultExport::print(section, q->composeEmail(), window()); });
+            [this, q, section] { ResultExport::print(q->services(), section, q->composeEmail(), window()); });
     connect(btnMainMenu_, &QAbstractButton::clicked, q, &Questionnaire::goBack);
     showEvaluation(q);
     updateTabOrder();

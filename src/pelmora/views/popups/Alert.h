@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelmora/NotificationInterface.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -7,8 +9,6 @@
 class QObject;
 
 namespace pelmora {
-
-class NotificationInterface;
 
 // The one way the program tells the user of a warning or an error: the device's native alert.
 class Alert {
@@ -26,8 +26,9 @@ public:
     static void choose(const QString& title, const QString& message, const QStringList& choices,
                        std::function<void(int)> chosen);
 
-    // Forgets the shared interface so that the next show creates a new one (tests only).
-    static void resetForTests();
+    // Forgets the shared interface; the next show creates a new one whose context `backends` makes
+    // (tests hand in a recording back-end), or the platform's when empty.
+    static void resetForTests(NotificationInterface::BackendFactory backends = {});
 };
 
 } // namespace pelmora

@@ -15,7 +15,7 @@
 
 namespace pelmora {
 
-BackgroundSkin::BackgroundSkin(QWidget* parent) : QWidget(parent) {
+BackgroundSkin::BackgroundSkin(const AppServices& services, QWidget* parent) : QWidget(parent) {
     // The shell now on screen is the last one made that still lives.
     Shell::setCurrent(this);
     setObjectName(QStringLiteral("backgroundSkin"));
@@ -37,7 +37,7 @@ BackgroundSkin::BackgroundSkin(QWidget* parent) : QWidget(parent) {
             if (screen)
                 connect(screen, &platform::Screen::actionBarVisibleChanged, this, [this] { updateTitle(); });
         });
-    mainNavi_ = new MainNavi(navigator_, this);
+    mainNavi_ = new MainNavi(navigator_, services, this);
     mainNavi_->raise();
 }
 

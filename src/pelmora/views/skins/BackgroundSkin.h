@@ -11,6 +11,7 @@ class ScreenNavigator;
 namespace pelmora {
 
 class ActionbarSkin;
+class AppServices;
 class Background;
 class MainNavi;
 
@@ -19,7 +20,8 @@ class MainNavi;
 class BackgroundSkin : public QWidget, public Shell {
     Q_OBJECT
 public:
-    explicit BackgroundSkin(QWidget* parent = nullptr);
+    // The services go to the menu, which hands them to the screens it opens; they outlive the shell.
+    explicit BackgroundSkin(const AppServices& services, QWidget* parent = nullptr);
     ~BackgroundSkin() override;
 
     // Opens the main menu when it is closed and closes it when it is open.
