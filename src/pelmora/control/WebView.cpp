@@ -141,15 +141,12 @@ NativeWebView* WebView::nativeView() {
     return state().view.get();
 }
 
-void WebView::setViewFactory(NativeWebView::Factory factory) {
-    state().factory = std::move(factory);
-}
-
-void WebView::resetForTests() {
+void WebView::resetForTests(NativeWebView::Factory views) {
     unload();
     State& s = state();
     s.bounds = QRect();
     s.stage = nullptr;
+    s.factory = std::move(views);
 }
 
 } // namespace pelmora

@@ -38,10 +38,9 @@ public:
     // The current native view, or none (for layouts and tests that inspect it).
     static NativeWebView* nativeView();
 
-    // Replaces how native views are made (tests install a fake); empty restores the desktop view.
-    static void setViewFactory(NativeWebView::Factory factory);
-    // Back to the state of a fresh process: no view, no address, no bounds, no surface.
-    static void resetForTests();
+    // Back to the state of a fresh process (no view, no address, no bounds, no surface); later
+    // native views are made by `views` (tests hand in a fake), or are the desktop's when empty.
+    static void resetForTests(NativeWebView::Factory views = {});
 };
 
 } // namespace pelmora

@@ -37,11 +37,10 @@ struct CatalogFixture {
         AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
         Products::actualMainNode.clear();
         MobileUtil::instance().resetForTests();
-        WebView::resetForTests();
         if (realWebView)
-            WebView::setViewFactory({});
+            WebView::resetForTests();
         else
-            WebView::setViewFactory([] { return std::make_unique<FakeNativeWebView>(); });
+            WebView::resetForTests([] { return std::make_unique<FakeNativeWebView>(); });
         DatabaseHandle::shared().resetForTests();
         DatabaseHandle::shared().attach(runner);
         // Slides end at once: the timers of the pages are what virtual time is for here.
@@ -56,7 +55,6 @@ struct CatalogFixture {
         stage.reset();
         platform::Transition::setAnimationsEnabled(true);
         WebView::resetForTests();
-        WebView::setViewFactory({});
         DatabaseHandle::shared().resetForTests();
         MobileUtil::instance().resetForTests();
         AppPaths::setStorageDir({});

@@ -46,8 +46,7 @@ class PageAreaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Transition::setAnimationsEnabled(false);
-        WebView::resetForTests();
-        WebView::setViewFactory([] { return std::make_unique<FakeNativeWebView>(); });
+        WebView::resetForTests([] { return std::make_unique<FakeNativeWebView>(); });
         surface.resize(400, 600);
         WebView::setStage(&surface);
         nav = new platform::ScreenNavigator(&surface);
@@ -63,7 +62,6 @@ protected:
     void TearDown() override {
         delete nav.data();
         WebView::resetForTests();
-        WebView::setViewFactory({});
         platform::Transition::setAnimationsEnabled(true);
     }
     FakeNativeWebView* view() const { return dynamic_cast<FakeNativeWebView*>(WebView::nativeView()); }

@@ -30,13 +30,11 @@ class SplitLayout : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Transition::setAnimationsEnabled(false);
-        WebView::resetForTests();
-        WebView::setViewFactory([] { return std::make_unique<FakeNativeWebView>(); });
+        WebView::resetForTests([] { return std::make_unique<FakeNativeWebView>(); });
     }
     void TearDown() override {
         window.reset();
         WebView::resetForTests();
-        WebView::setViewFactory({});
         platform::Transition::setAnimationsEnabled(true);
     }
     // A window of the size holding a split layout whose right pane has a page area.

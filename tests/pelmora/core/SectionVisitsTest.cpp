@@ -29,8 +29,7 @@ QToolButton* shownMenuButton(QWidget* stage) {
 TEST(SectionVisits, EveryVisitGivesTheSectionsMenuButtonTheSamePalette) {
     QTemporaryDir storage;
     pelmora::AppPaths::setStorageDir(storage.path());
-    WebView::resetForTests();
-    WebView::setViewFactory([] { return std::make_unique<pelmora::test::FakeNativeWebView>(); });
+    WebView::resetForTests([] { return std::make_unique<pelmora::test::FakeNativeWebView>(); });
     struct Device {
         const char* name;
         QSize pixels;
@@ -60,11 +59,9 @@ TEST(SectionVisits, EveryVisitGivesTheSectionsMenuButtonTheSamePalette) {
             EXPECT_EQ(keys[1], keys[0]);
             EXPECT_EQ(keys[2], keys[0]);
         }
-        WebView::resetForTests();
-        WebView::setViewFactory([] { return std::make_unique<pelmora::test::FakeNativeWebView>(); });
+        WebView::resetForTests([] { return std::make_unique<pelmora::test::FakeNativeWebView>(); });
     }
     WebView::resetForTests();
-    WebView::setViewFactory({});
     pelmora::AppPaths::setStorageDir({});
 }
 

@@ -119,7 +119,6 @@ protected:
         pelmora::AppPaths::setStorageDir(storage.path());
         pelmora::AppPaths::setAppDir(QStringLiteral(PELMORA_BUILD_DIR));
         WebView::resetForTests();
-        WebView::setViewFactory({});
         WebView::setStage(&stage);
     }
     void TearDown() override {

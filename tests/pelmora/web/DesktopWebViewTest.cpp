@@ -53,7 +53,6 @@ protected:
         green.fill(QColor(0, 200, 0));
         ASSERT_TRUE(green.save(dir.filePath(QStringLiteral("assets/images_site/produtos/verde.png"))));
         WebView::resetForTests();
-        WebView::setViewFactory({});
         stage.resize(400, 600);
         stage.show();
         WebView::setStage(&stage);

@@ -44,8 +44,7 @@ protected:
         pelmora::AppPaths::setStorageDir(storage.path());
         previous = &trelix::RunLoop::current();
         loop.install();
-        WebView::resetForTests();
-        WebView::setViewFactory([] { return std::make_unique<FakeNativeWebView>(); });
+        WebView::resetForTests([] { return std::make_unique<FakeNativeWebView>(); });
         surface.resize(360, 640);
         WebView::setStage(&surface);
         screen = new InfoView(&surface);
@@ -55,7 +54,6 @@ protected:
     void TearDown() override {
         delete screen.data();
         WebView::resetForTests();
-        WebView::setViewFactory({});
         trelix::RunLoop::setCurrent(previous);
         pelmora::AppPaths::setStorageDir({});
     }
@@ -143,8 +141,7 @@ namespace {
 TEST(InformationSection, TheMenusInfoButtonOpensTheScreenAndItsPageUnlessTheMenuComesBackFirst) {
     QTemporaryDir storage;
     pelmora::AppPaths::setStorageDir(storage.path());
-    WebView::resetForTests();
-    WebView::setViewFactory([] { return std::make_unique<FakeNativeWebView>(); });
+    WebView::resetForTests([] { return std::make_unique<FakeNativeWebView>(); });
     for (const bool menuFirst : {false, true}) {
         pelmora::test::ShellFixture shell(QSize(480, 800), 160.0);
         WebView::setStage(shell.stage.get());
@@ -171,9 +168,9 @@ TEST(InformationSection, TheMenusInfoButtonOpensTheScreenAndItsPageUnlessTheMenu
             EXPECT_EQ(WebView::nativeView()->viewport(), shell.stage->rectOnStage(screen));
             EXPECT_TRUE(WebView::address().endsWith(QStringLiteral("/inf.html")));
         }
-        WebView::resetForTests();
+        WebView::resetForTests([] { return std::make_unique<FakeNativeWebView>(); });
     }
-    WebView::setViewFactory({});
+    WebView::resetForTests();
     pelmora::AppPaths::setStorageDir({});
 }
 
@@ -251,7 +248,6 @@ protected:
         ASSERT_TRUE(storage.isValid());
         pelmora::AppPaths::setStorageDir(storage.path());
         WebView::resetForTests();
-        WebView::setViewFactory({});
         surface.resize(1280, 800);
         next = new QPushButton(QStringLiteral("Menu principal"), &surface);
         next->setGeometry(1220, 8, 40, 40);

@@ -35,17 +35,13 @@ public Q_SLOTS:
 class WebViewRules : public ::testing::Test {
 protected:
     void SetUp() override {
-        WebView::resetForTests();
-        WebView::setStage(&stage);
-        WebView::setViewFactory([this] {
+        WebView::resetForTests([this] {
             ++created;
             return std::make_unique<FakeNativeWebView>(&destroyed);
         });
+        WebView::setStage(&stage);
     }
-    void TearDown() override {
-        WebView::resetForTests();
-        WebView::setViewFactory({});
-    }
+    void TearDown() override { WebView::resetForTests(); }
     FakeNativeWebView* current() const { return static_cast<FakeNativeWebView*>(WebView::nativeView()); }
 
     QWidget stage;
