@@ -15,8 +15,6 @@ namespace pelmora {
 // makes; a test owns its own. It outlives every class it is handed to.
 class AppServices {
 public:
-    using Clock = std::function<QDateTime()>;
-
     QDateTime now() const;
     QDate today() const;
     // The folder asked for, as the user knows it, whether it exists or not.
@@ -26,15 +24,14 @@ public:
     // Makes the context of a new NotificationInterface (empty: the platform's).
     const NotificationInterface::BackendFactory& backends() const { return backends_; }
 
-    // Each setter's empty value restores the platform's own.
-    void setClock(Clock clock) { clock_ = std::move(clock); }
     // The clock stands still at the given moment.
     void setFixedTime(const QDateTime& moment);
+    // An empty value restores the platform's own.
     void setDocumentsDir(const QString& dir) { documentsDir_ = dir; }
     void setBackends(NotificationInterface::BackendFactory factory) { backends_ = std::move(factory); }
 
 private:
-    Clock clock_;
+    std::function<QDateTime()> clock_; // empty: the system's clock
     QString documentsDir_;
     NotificationInterface::BackendFactory backends_;
 };
