@@ -81,6 +81,10 @@ bool AlertBox::event(QEvent* event) {
     const bool handled = QMessageBox::event(event);
     if (event->type() == QEvent::LayoutRequest && isVisible() && !fitting_)
         fitToWindow();
+    // On a busy desktop the window manager may place the box after it was fitted, in a corner
+    // of the screen away from the program's window: bring it back over the window.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && isVisible())
+        keepOverOwner();
     return handled;
 }
 
@@ -116,10 +120,24 @@ void AlertBox::fitToWindow() {
     layout()->activate();
     const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(limit) : sizeHint().height();
     setFixedSize(limit, std::max(h, minimumSizeHint().height()));
-    const QPoint centre = owner->mapToGlobal(owner->rect().center());
-    move(centre.x() - limit / 2, centre.y() - height() / 2);
+    centreOver(owner);
     // What the fitting asked of the layout is done: no request may size the box back.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+}
+
+void AlertBox::centreOver(QWidget* owner) {
+    const QPoint centre = owner->mapToGlobal(owner->rect().center());
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+}
+
+void AlertBox::keepOverOwner() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    // A few tries only: a window manager that insists on its own place keeps it.
+    if (!owner || replacements_ >= maxReplacements ||
+        owner->frameGeometry().contains(frameGeometry().center()))
+        return;
+    ++replacements_;
+    centreOver(owner);
 }
 
 void AlertBox::keepFocus() {

@@ -28,9 +28,15 @@ protected:
 
 private:
     void fitToWindow();
+    // Centres the box over the window it belongs to.
+    void centreOver(QWidget* owner);
+    // Brings the box back over its window when something placed it elsewhere.
+    void keepOverOwner();
     void keepFocus();
 
+    static constexpr int maxReplacements = 3;
     bool fitting_ = false;
+    int replacements_ = 0;
 };
 
 } // namespace pelmora

@@ -397,3 +397,31 @@ TEST(DesktopNotificationBackend, AOneLineAlertWiderThanAPhoneWindowWrapsWithinIt
     QTest::keyClick(box, Qt::Key_Escape);
     QTRY_VERIFY(guard.isNull());
 }
+
+// A window manager that places the box after it was fitted, in a corner away from the window, does
+// not leave it there: the box comes back over its window, and stays where a user then drags it
+// within the window.
+TEST(DesktopNotificationBackend, AnAlertPlacedAwayFromItsWindowComesBackOverIt) {
+    QWidget window;
+    window.setGeometry(500, 300, 320, 600);
+    window.show();
+    window.activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == &window);
+
+    DesktopNotificationBackend().alert(QStringLiteral("Aviso"), QStringLiteral("Primeiro."));
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+    QTRY_VERIFY(box->isVisible());
+    const auto over = [&] { return window.frameGeometry().contains(box->frameGeometry().center()); };
+    QTRY_VERIFY(over());
+
+    box->move(0, 0);
+    QTRY_VERIFY(over());
+    const QPoint dragged = box->pos() + QPoint(20, 40);
+    box->move(dragged);
+    QApplication::processEvents();
+    EXPECT_EQ(box->pos(), dragged) << "a place over the window is kept";
+    QPointer<QMessageBox> guard(box);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull());
+}
