@@ -19,7 +19,7 @@ QVBoxLayout* CalcPhoneSkin::scrollingColumn(QScrollArea* scroller) {
     return column;
 }
 
-CalcPhoneSkin::CalcPhoneSkin(CalcScreen* host, QWidget* parent) : CalcSkin(host, true, parent) {
+CalcPhoneSkin::CalcPhoneSkin(CalcPanelHost* host, QWidget* parent) : CalcSkin(host, true, parent) {
     QVBoxLayout* steps = scrollingColumn(stepsScroller());
     steps->addWidget(calcStep1());
     steps->addWidget(calcStep2());

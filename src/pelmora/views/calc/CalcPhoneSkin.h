@@ -11,7 +11,7 @@ namespace pelmora {
 class CalcPhoneSkin : public CalcSkin {
     Q_OBJECT
 public:
-    explicit CalcPhoneSkin(CalcScreen* host, QWidget* parent = nullptr);
+    explicit CalcPhoneSkin(CalcPanelHost* host, QWidget* parent = nullptr);
 
 protected:
     void placeResult(int which, QWidget* panel) override;

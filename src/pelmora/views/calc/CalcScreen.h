@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pelmora/views/SectionScreen.h"
+#include "pelmora/views/calc/CalcPanelHost.h"
 #include "trelix/util/Value.h"
 
 class QToolButton;
@@ -15,40 +16,23 @@ class Info;
 // The enteral-nutrition calculator's screen: the logic, its layout for the form factor, the one
 // pop-up picker of all its panels, the action bar's buttons (information, menu, and back on the
 // results) and the information panel. The panels call the operations below.
-class CalcScreen : public SectionScreen {
+class CalcScreen : public SectionScreen, public CalcPanelHost {
     Q_OBJECT
 public:
     // The services are handed to the logic; they outlive the screen.
     explicit CalcScreen(const AppServices& services, QWidget* parent = nullptr);
     ~CalcScreen() override;
 
-    Calc* calc() const { return calc_; }
+    Calc* calc() const override { return calc_; }
     CalcSkin* skin() const { return skin_; }
     // The information panel while it is open.
     Info* info() const;
     QToolButton* btnInfo() const { return btnInfo_; }
     QToolButton* btnBack() const { return btnBack_; }
 
-    // The pickers of the panels, each opened at the control that asks for it.
-    enum class Picker {
-        // The input steps': at the side the picker finds room.
-        KCal,
-        ClinicSituations,
-        ClinicSituationProducts,
-        Products,
-        // The infusion panel's: on the side last used.
-        Times,
-        InfusionTimes,
-        InfusionCounts,
-        InfusionTimesEach,
-    };
-    // Closes an open picker, then opens `which` at `anchor`, modal.
-    void showPicker(Picker which, QWidget* anchor);
-    // A Harris row's options, beside the row on tablets (`position` "after"), unset on phones.
-    void showHarrisValues(int row, QWidget* anchor, const QString& position);
-
-    // Loads the clinical situations, then all products, when either is still missing.
-    void loadStep3Lists();
+    void showPicker(Picker which, QWidget* anchor) override;
+    void showHarrisValues(int row, QWidget* anchor, const QString& position) override;
+    void loadStep3Lists() override;
     // A clinical situation picked: stored, then its products are loaded.
     void onSelectedClinicSituationRow(const trelix::Object& row);
 

@@ -2,8 +2,9 @@
 
 #include "pelmora/util/Color.h"
 #include "pelmora/views/Calc.h"
+#include "pelmora/views/SectionScreen.h"
 #include "pelmora/views/calc/CalcControls.h"
-#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/calc/CalcPanelHost.h"
 #include "pelmora/views/calc/CalcStep1Phone.h"
 #include "pelmora/views/calc/CalcStep2Phone.h"
 #include "pelmora/views/calc/CalcStep3.h"
@@ -60,7 +61,7 @@ QScrollArea* scrollerOn(QWidget* page, const QString& name) {
 }
 } // namespace
 
-CalcSkin::CalcSkin(CalcScreen* host, bool phone, QWidget* parent)
+CalcSkin::CalcSkin(CalcPanelHost* host, bool phone, QWidget* parent)
     : QWidget(parent), host_(host), phone_(phone) {
     setObjectName(QStringLiteral("calcSkin"));
     setAttribute(Qt::WA_StyledBackground, true);

@@ -14,7 +14,7 @@ class QStackedLayout;
 namespace pelmora {
 
 class Calc;
-class CalcScreen;
+class CalcPanelHost;
 class CopiedNotice;
 class CalcStep1;
 class Info;
@@ -32,7 +32,7 @@ class ResultStep3;
 class CalcSkin : public QWidget {
     Q_OBJECT
 public:
-    CalcSkin(CalcScreen* host, bool phone, QWidget* parent = nullptr);
+    CalcSkin(CalcPanelHost* host, bool phone, QWidget* parent = nullptr);
 
     // Whether the panels are the phone's (CalcStep1Phone ...).
     bool phone() const { return phone_; }
@@ -87,7 +87,7 @@ private:
     void focusStateStart(QWidget* panel);
     void showEnabled();
 
-    CalcScreen* host_;
+    CalcPanelHost* host_;
     bool phone_;
     Calc* calc_ = nullptr;
     QStackedLayout* pages_ = nullptr;

@@ -3,7 +3,7 @@
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/PropertiesList.h"
 #include "pelmora/views/calc/CalcControls.h"
-#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/calc/CalcPanelHost.h"
 #include "pelmora/views/calc/WeightsItemRenderer.h"
 #include "platform/TabBar.h"
 #include "platform/TextInput.h"
@@ -16,9 +16,9 @@
 
 namespace pelmora {
 
-CalcStep1::CalcStep1(CalcScreen* host, QWidget* parent) : CalcStep1(host, false, parent) {}
+CalcStep1::CalcStep1(CalcPanelHost* host, QWidget* parent) : CalcStep1(host, false, parent) {}
 
-CalcStep1::CalcStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
+CalcStep1::CalcStep1(CalcPanelHost* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("calcStep1"));
     setAccessibleName(QStringLiteral("Passo 1: dados do paciente"));
     QVBoxLayout* layout = CalcControls::card(this, QStringLiteral("1. Dados do paciente"));

@@ -12,7 +12,7 @@ class TextInput;
 
 namespace pelmora {
 
-class CalcScreen;
+class CalcPanelHost;
 class PropertiesList;
 
 // Step 1, patient data: identification, sex, weight and height, the BMI button with the BMI and
@@ -21,7 +21,7 @@ class PropertiesList;
 class CalcStep1 : public QWidget {
     Q_OBJECT
 public:
-    explicit CalcStep1(CalcScreen* host, QWidget* parent = nullptr);
+    explicit CalcStep1(CalcPanelHost* host, QWidget* parent = nullptr);
 
     platform::TextInput* inpName() const { return inpName_; }
     platform::TabBar* sex() const { return sex_; }
@@ -33,13 +33,13 @@ public:
     PropertiesList* listWeight() const { return listWeight_; }
 
 protected:
-    CalcStep1(CalcScreen* host, bool phone, QWidget* parent);
+    CalcStep1(CalcPanelHost* host, bool phone, QWidget* parent);
 
 private:
     void showPatient();
     void showImc();
 
-    CalcScreen* host_;
+    CalcPanelHost* host_;
     platform::TextInput* inpName_;
     platform::TabBar* sex_;
     platform::TextInput* inpWeight_;

@@ -2,6 +2,6 @@
 
 namespace pelmora {
 
-CalcStep1Phone::CalcStep1Phone(CalcScreen* host, QWidget* parent) : CalcStep1(host, true, parent) {}
+CalcStep1Phone::CalcStep1Phone(CalcPanelHost* host, QWidget* parent) : CalcStep1(host, true, parent) {}
 
 } // namespace pelmora

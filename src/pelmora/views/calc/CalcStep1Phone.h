@@ -8,7 +8,7 @@ namespace pelmora {
 class CalcStep1Phone : public CalcStep1 {
     Q_OBJECT
 public:
-    explicit CalcStep1Phone(CalcScreen* host, QWidget* parent = nullptr);
+    explicit CalcStep1Phone(CalcPanelHost* host, QWidget* parent = nullptr);
 };
 
 } // namespace pelmora

@@ -5,7 +5,7 @@
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/PropertiesList.h"
 #include "pelmora/views/calc/CalcControls.h"
-#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/calc/CalcPanelHost.h"
 #include "pelmora/views/calc/HarrisItemRenderer.h"
 #include "pelmora/views/components/DropDownButton.h"
 #include "pelmora/views/components/FormStyle.h"
@@ -19,9 +19,9 @@
 
 namespace pelmora {
 
-CalcStep2::CalcStep2(CalcScreen* host, QWidget* parent) : CalcStep2(host, false, parent) {}
+CalcStep2::CalcStep2(CalcPanelHost* host, QWidget* parent) : CalcStep2(host, false, parent) {}
 
-CalcStep2::CalcStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
+CalcStep2::CalcStep2(CalcPanelHost* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("calcStep2"));
     setAccessibleName(QStringLiteral("Passo 2: necessidade energética"));
     QVBoxLayout* layout = CalcControls::card(this, QStringLiteral("2. Necessidade energética"));
@@ -63,7 +63,7 @@ CalcStep2::CalcStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidget(pa
                                             : QStringLiteral("harrisFormula"));
     });
     connect(btnEnergyBaseFormula_, &QAbstractButton::clicked, this,
-            [this] { host_->showPicker(CalcScreen::Picker::KCal, btnEnergyBaseFormula_); });
+            [this] { host_->showPicker(CalcPanelHost::Picker::KCal, btnEnergyBaseFormula_); });
     connect(btnCalcNET_, &QPushButton::clicked, calc, &Calc::calcNET);
     connect(btnCalcHarris_, &QPushButton::clicked, calc, &Calc::calcHarris);
     connect(calc, &Calc::harrisValuesChanged, this, &CalcStep2::showHarrisRows);

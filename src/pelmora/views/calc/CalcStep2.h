@@ -13,7 +13,7 @@ class TabBar;
 
 namespace pelmora {
 
-class CalcScreen;
+class CalcPanelHost;
 class DropDownButton;
 class PropertiesList;
 
@@ -23,7 +23,7 @@ class PropertiesList;
 class CalcStep2 : public QWidget {
     Q_OBJECT
 public:
-    explicit CalcStep2(CalcScreen* host, QWidget* parent = nullptr);
+    explicit CalcStep2(CalcPanelHost* host, QWidget* parent = nullptr);
 
     platform::TabBar* formula() const { return formula_; }
     DropDownButton* btnEnergyBaseFormula() const { return btnEnergyBaseFormula_; }
@@ -46,13 +46,13 @@ public:
     bool isListening() const;
 
 protected:
-    CalcStep2(CalcScreen* host, bool phone, QWidget* parent);
+    CalcStep2(CalcPanelHost* host, bool phone, QWidget* parent);
 
 private:
     void showHarrisRows();
     void showValues();
 
-    CalcScreen* host_;
+    CalcPanelHost* host_;
     platform::TabBar* formula_;
     DropDownButton* btnEnergyBaseFormula_;
     QPushButton* btnCalcNET_;

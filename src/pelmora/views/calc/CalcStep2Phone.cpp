@@ -2,7 +2,7 @@
 
 namespace pelmora {
 
-CalcStep2Phone::CalcStep2Phone(CalcScreen* host, QWidget* parent) : CalcStep2(host, true, parent) {}
+CalcStep2Phone::CalcStep2Phone(CalcPanelHost* host, QWidget* parent) : CalcStep2(host, true, parent) {}
 
 QString CalcStep2Phone::harrisPickerPosition() const {
     return {};

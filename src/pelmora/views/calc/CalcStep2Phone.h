@@ -8,7 +8,7 @@ namespace pelmora {
 class CalcStep2Phone : public CalcStep2 {
     Q_OBJECT
 public:
-    explicit CalcStep2Phone(CalcScreen* host, QWidget* parent = nullptr);
+    explicit CalcStep2Phone(CalcPanelHost* host, QWidget* parent = nullptr);
 
     QString harrisPickerPosition() const override;
 };

@@ -2,7 +2,7 @@
 
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/calc/CalcControls.h"
-#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/calc/CalcPanelHost.h"
 #include "pelmora/views/components/DropDownButton.h"
 #include "platform/PanelStates.h"
 #include "platform/TabBar.h"
@@ -12,7 +12,7 @@
 
 namespace pelmora {
 
-CalcStep3::CalcStep3(CalcScreen* host, QWidget* parent) : QWidget(parent), host_(host) {
+CalcStep3::CalcStep3(CalcPanelHost* host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("calcStep3"));
     setAccessibleName(QStringLiteral("Passo 3: situação clínica e produto"));
     QVBoxLayout* layout = CalcControls::card(this, QStringLiteral("3. Situação clínica e produto"));
@@ -46,12 +46,12 @@ CalcStep3::CalcStep3(CalcScreen* host, QWidget* parent) : QWidget(parent), host_
                                             : QStringLiteral("harrisFormula"));
     });
     connect(btnClinicSituation_, &QAbstractButton::clicked, this,
-            [this] { host_->showPicker(CalcScreen::Picker::ClinicSituations, btnClinicSituation_); });
+            [this] { host_->showPicker(CalcPanelHost::Picker::ClinicSituations, btnClinicSituation_); });
     connect(btnClinicSituationProduct_, &QAbstractButton::clicked, this, [this] {
-        host_->showPicker(CalcScreen::Picker::ClinicSituationProducts, btnClinicSituationProduct_);
+        host_->showPicker(CalcPanelHost::Picker::ClinicSituationProducts, btnClinicSituationProduct_);
     });
     connect(btnProducts_, &QAbstractButton::clicked, this,
-            [this] { host_->showPicker(CalcScreen::Picker::Products, btnProducts_); });
+            [this] { host_->showPicker(CalcPanelHost::Picker::Products, btnProducts_); });
     connect(calc, &Calc::selectionsChanged, this, &CalcStep3::showValues);
     states_ = new platform::PanelStates(this);
     states_->addState(QStringLiteral("baseFormula"));

@@ -9,7 +9,7 @@ class TabBar;
 
 namespace pelmora {
 
-class CalcScreen;
+class CalcPanelHost;
 class DropDownButton;
 
 // Step 3, the product: through its clinical situation ("baseFormula") or among all products
@@ -17,7 +17,7 @@ class DropDownButton;
 class CalcStep3 : public QWidget {
     Q_OBJECT
 public:
-    explicit CalcStep3(CalcScreen* host, QWidget* parent = nullptr);
+    explicit CalcStep3(CalcPanelHost* host, QWidget* parent = nullptr);
 
     platform::TabBar* formula() const { return formula_; }
     DropDownButton* btnClinicSituation() const { return btnClinicSituation_; }
@@ -28,7 +28,7 @@ public:
 private:
     void showValues();
 
-    CalcScreen* host_;
+    CalcPanelHost* host_;
     platform::TabBar* formula_;
     DropDownButton* btnClinicSituation_;
     DropDownButton* btnClinicSituationProduct_;

@@ -10,7 +10,7 @@
 
 namespace pelmora {
 
-CalcTabletSkin::CalcTabletSkin(CalcScreen* host, QWidget* parent) : CalcSkin(host, false, parent) {
+CalcTabletSkin::CalcTabletSkin(CalcPanelHost* host, QWidget* parent) : CalcSkin(host, false, parent) {
     steps_.layout = gridIn(stepsScroller());
     steps_.cells[0] = calcStep1();
     steps_.cells[1] = calcStep2();

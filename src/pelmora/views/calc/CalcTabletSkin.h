@@ -13,7 +13,7 @@ namespace pelmora {
 class CalcTabletSkin : public CalcSkin {
     Q_OBJECT
 public:
-    explicit CalcTabletSkin(CalcScreen* host, QWidget* parent = nullptr);
+    explicit CalcTabletSkin(CalcPanelHost* host, QWidget* parent = nullptr);
 
     bool isPortrait() const { return portrait_; }
 

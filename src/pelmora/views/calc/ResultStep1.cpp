@@ -2,7 +2,7 @@
 
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/calc/CalcControls.h"
-#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/calc/CalcPanelHost.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -10,9 +10,9 @@
 
 namespace pelmora {
 
-ResultStep1::ResultStep1(CalcScreen* host, QWidget* parent) : ResultStep1(host, false, parent) {}
+ResultStep1::ResultStep1(CalcPanelHost* host, QWidget* parent) : ResultStep1(host, false, parent) {}
 
-ResultStep1::ResultStep1(CalcScreen* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
+ResultStep1::ResultStep1(CalcPanelHost* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("resultStep1"));
     setAccessibleName(QStringLiteral("Resultado"));
     QVBoxLayout* layout = CalcControls::card(this, QStringLiteral("Resultado"));

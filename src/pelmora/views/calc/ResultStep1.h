@@ -6,7 +6,7 @@ class QLabel;
 
 namespace pelmora {
 
-class CalcScreen;
+class CalcPanelHost;
 
 // Result panel 1: the method, the energy, the product, the daily volume, the protein offer and
 // the water sentence (its number in bold). The tablet layout, in two columns across the page;
@@ -14,7 +14,7 @@ class CalcScreen;
 class ResultStep1 : public QWidget {
     Q_OBJECT
 public:
-    explicit ResultStep1(CalcScreen* host, QWidget* parent = nullptr);
+    explicit ResultStep1(CalcPanelHost* host, QWidget* parent = nullptr);
 
     QLabel* usedFormula() const { return usedFormula_; }
     QLabel* netValue() const { return netValue_; }
@@ -24,12 +24,12 @@ public:
     QLabel* water() const { return water_; }
 
 protected:
-    ResultStep1(CalcScreen* host, bool phone, QWidget* parent);
+    ResultStep1(CalcPanelHost* host, bool phone, QWidget* parent);
 
 private:
     void showValues();
 
-    CalcScreen* host_;
+    CalcPanelHost* host_;
     QLabel* usedFormula_;
     QLabel* netValue_;
     QLabel* product_;

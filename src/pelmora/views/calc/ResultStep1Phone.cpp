@@ -2,6 +2,6 @@
 
 namespace pelmora {
 
-ResultStep1Phone::ResultStep1Phone(CalcScreen* host, QWidget* parent) : ResultStep1(host, true, parent) {}
+ResultStep1Phone::ResultStep1Phone(CalcPanelHost* host, QWidget* parent) : ResultStep1(host, true, parent) {}
 
 } // namespace pelmora

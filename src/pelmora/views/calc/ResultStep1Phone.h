@@ -8,7 +8,7 @@ namespace pelmora {
 class ResultStep1Phone : public ResultStep1 {
     Q_OBJECT
 public:
-    explicit ResultStep1Phone(CalcScreen* host, QWidget* parent = nullptr);
+    explicit ResultStep1Phone(CalcPanelHost* host, QWidget* parent = nullptr);
 };
 
 } // namespace pelmora

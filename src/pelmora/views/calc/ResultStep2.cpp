@@ -2,7 +2,7 @@
 
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/calc/CalcControls.h"
-#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/calc/CalcPanelHost.h"
 #include "pelmora/views/components/DropDownButton.h"
 #include "platform/PanelStates.h"
 #include "platform/TabBar.h"
@@ -13,9 +13,9 @@
 
 namespace pelmora {
 
-ResultStep2::ResultStep2(CalcScreen* host, QWidget* parent) : ResultStep2(host, false, parent) {}
+ResultStep2::ResultStep2(CalcPanelHost* host, QWidget* parent) : ResultStep2(host, false, parent) {}
 
-ResultStep2::ResultStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
+ResultStep2::ResultStep2(CalcPanelHost* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("resultStep2"));
     setAccessibleName(QStringLiteral("Dados para velocidade de infusão"));
     QVBoxLayout* layout = CalcControls::card(this, QStringLiteral("Velocidade de infusão"));
@@ -68,13 +68,13 @@ ResultStep2::ResultStep2(CalcScreen* host, bool phone, QWidget* parent) : QWidge
 
     Calc* calc = host_->calc();
     connect(time_, &QAbstractButton::clicked, this,
-            [this] { host_->showPicker(CalcScreen::Picker::Times, time_); });
+            [this] { host_->showPicker(CalcPanelHost::Picker::Times, time_); });
     connect(btnInfusionTime1_, &QAbstractButton::clicked, this,
-            [this] { host_->showPicker(CalcScreen::Picker::InfusionTimes, btnInfusionTime1_); });
+            [this] { host_->showPicker(CalcPanelHost::Picker::InfusionTimes, btnInfusionTime1_); });
     connect(btnInfusionCount_, &QAbstractButton::clicked, this,
-            [this] { host_->showPicker(CalcScreen::Picker::InfusionCounts, btnInfusionCount_); });
+            [this] { host_->showPicker(CalcPanelHost::Picker::InfusionCounts, btnInfusionCount_); });
     connect(btnInfusionTime2_, &QAbstractButton::clicked, this,
-            [this] { host_->showPicker(CalcScreen::Picker::InfusionTimesEach, btnInfusionTime2_); });
+            [this] { host_->showPicker(CalcPanelHost::Picker::InfusionTimesEach, btnInfusionTime2_); });
     connect(btnCalcContinued_, &QPushButton::clicked, calc, &Calc::calcContinuedInfusion);
     connect(btnCalcIntermittent_, &QPushButton::clicked, calc, &Calc::calcIntermittendInfusion);
     connect(tabBarInfusion_, &platform::TabBar::selectionChanged, this,

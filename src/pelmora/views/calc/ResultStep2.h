@@ -11,7 +11,7 @@ class TabBar;
 
 namespace pelmora {
 
-class CalcScreen;
+class CalcPanelHost;
 class DropDownButton;
 
 // Result panel 2, the infusion inputs: the total time, the regime tabs, and for the continuous
@@ -20,7 +20,7 @@ class DropDownButton;
 class ResultStep2 : public QWidget {
     Q_OBJECT
 public:
-    explicit ResultStep2(CalcScreen* host, QWidget* parent = nullptr);
+    explicit ResultStep2(CalcPanelHost* host, QWidget* parent = nullptr);
 
     DropDownButton* time() const { return time_; }
     platform::TabBar* tabBarInfusion() const { return tabBarInfusion_; }
@@ -32,12 +32,12 @@ public:
     QString currentState() const;
 
 protected:
-    ResultStep2(CalcScreen* host, bool phone, QWidget* parent);
+    ResultStep2(CalcPanelHost* host, bool phone, QWidget* parent);
 
 private:
     void showValues();
 
-    CalcScreen* host_;
+    CalcPanelHost* host_;
     DropDownButton* time_;
     platform::TabBar* tabBarInfusion_;
     DropDownButton* btnInfusionTime1_;

@@ -2,6 +2,6 @@
 
 namespace pelmora {
 
-ResultStep2Phone::ResultStep2Phone(CalcScreen* host, QWidget* parent) : ResultStep2(host, true, parent) {}
+ResultStep2Phone::ResultStep2Phone(CalcPanelHost* host, QWidget* parent) : ResultStep2(host, true, parent) {}
 
 } // namespace pelmora

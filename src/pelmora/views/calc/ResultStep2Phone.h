@@ -8,7 +8,7 @@ namespace pelmora {
 class ResultStep2Phone : public ResultStep2 {
     Q_OBJECT
 public:
-    explicit ResultStep2Phone(CalcScreen* host, QWidget* parent = nullptr);
+    explicit ResultStep2Phone(CalcPanelHost* host, QWidget* parent = nullptr);
 };
 
 } // namespace pelmora

@@ -2,7 +2,7 @@
 
 #include "pelmora/views/Calc.h"
 #include "pelmora/views/calc/CalcControls.h"
-#include "pelmora/views/calc/CalcScreen.h"
+#include "pelmora/views/calc/CalcPanelHost.h"
 #include "platform/PanelStates.h"
 
 #include <QLabel>
@@ -10,9 +10,9 @@
 
 namespace pelmora {
 
-ResultStep3::ResultStep3(CalcScreen* host, QWidget* parent) : ResultStep3(host, false, parent) {}
+ResultStep3::ResultStep3(CalcPanelHost* host, QWidget* parent) : ResultStep3(host, false, parent) {}
 
-ResultStep3::ResultStep3(CalcScreen* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
+ResultStep3::ResultStep3(CalcPanelHost* host, bool phone, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("resultStep3"));
     setAccessibleName(QStringLiteral("Velocidade de infusão calculada"));
     QVBoxLayout* layout = CalcControls::card(this, QStringLiteral("Velocidade calculada"));

@@ -10,14 +10,14 @@ class PanelStates;
 
 namespace pelmora {
 
-class CalcScreen;
+class CalcPanelHost;
 
 // Result panel 3, the infusion results: the day goal, the pump speed and the gravity drip. It
 // follows panel 2's regime; in "continued" it also repeats the hours of continuous infusion picked.
 class ResultStep3 : public QWidget {
     Q_OBJECT
 public:
-    explicit ResultStep3(CalcScreen* host, QWidget* parent = nullptr);
+    explicit ResultStep3(CalcPanelHost* host, QWidget* parent = nullptr);
 
     QLabel* daysInfusionVolume() const { return daysInfusionVolume_; }
     QLabel* infusionBomb() const { return infusionBomb_; }
@@ -26,12 +26,12 @@ public:
     QString currentState() const;
 
 protected:
-    ResultStep3(CalcScreen* host, bool phone, QWidget* parent);
+    ResultStep3(CalcPanelHost* host, bool phone, QWidget* parent);
 
 private:
     void showValues();
 
-    CalcScreen* host_;
+    CalcPanelHost* host_;
     QLabel* daysInfusionVolume_;
     QLabel* infusionBomb_;
     QLabel* infusionBombSpeed_;

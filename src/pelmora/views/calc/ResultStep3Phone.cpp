@@ -2,6 +2,6 @@
 
 namespace pelmora {
 
-ResultStep3Phone::ResultStep3Phone(CalcScreen* host, QWidget* parent) : ResultStep3(host, true, parent) {}
+ResultStep3Phone::ResultStep3Phone(CalcPanelHost* host, QWidget* parent) : ResultStep3(host, true, parent) {}
 
 } // namespace pelmora

@@ -8,7 +8,7 @@ namespace pelmora {
 class ResultStep3Phone : public ResultStep3 {
     Q_OBJECT
 public:
-    explicit ResultStep3Phone(CalcScreen* host, QWidget* parent = nullptr);
+    explicit ResultStep3Phone(CalcPanelHost* host, QWidget* parent = nullptr);
 };
 
 } // namespace pelmora
