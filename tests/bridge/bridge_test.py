@@ -191,10 +191,18 @@ class Road:
         if expected_message is not None:
             check(" ".join(text.split()) == " ".join(expected_message.split()),
                   "alert says %r, not %r" % (text, expected_message))
+        # On a busy desktop the window manager may place the alert after the program did, and the
+        # program then brings it back over its window: the place that counts is the one it keeps.
+        self.wait("the alert over the program's window", lambda: self.over_main(window))
         self.check_fits(window, message)
         self.t.key("Return")
         self.wait("the alert to close", lambda: all(self.t.role_name(w) != "alert" for w in self.windows()))
         return text
+
+    def over_main(self, window):
+        main = self.t.extents(self.main_window())
+        box = self.t.extents(window)
+        return main.x <= box.x and box.x + box.width <= main.x + main.width
 
     def check_fits(self, window, message):
         main = self.t.extents(self.main_window())
