@@ -74,7 +74,7 @@ Figures measure(QSize pixels, double dpi, int openings) {
         platform::FirstFrameWatch calcWatch(&stage, [&](std::int64_t ns) { frameNs = ns; });
         calcWatch.arm();
         const std::int64_t tap = platform::FirstFrameWatch::monotonicNs();
-        skin->mainNavi()->button(SectionFactory::Section::Calc)->click();
+        skin->mainNavi()->button(pelmora::Section::Calc)->click();
         if (!runUntil([&] { return frameNs != 0; }))
             break;
         opens.push_back(static_cast<double>(frameNs - tap) / 1e6);

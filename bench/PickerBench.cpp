@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         return 1;
     pelmora::Pelmora& app = *started;
     pelmora::MainNavi* menu = app.skin()->mainNavi();
-    menu->button(pelmora::SectionFactory::Section::Calc)->click();
+    menu->button(pelmora::Section::Calc)->click();
     auto* calc = qobject_cast<pelmora::CalcScreen*>(app.skin()->navigator()->activeScreen());
     if (!calc || !runUntil([&] {
             const auto& all = pelmora::Calc::shared().allProducts;

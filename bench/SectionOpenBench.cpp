@@ -52,7 +52,7 @@ using bench::webPageShown;
 
 using pelmora::SectionFactory;
 using pelmora::SectionNames;
-using Section = SectionFactory::Section;
+using Section = pelmora::Section;
 
 // Every frame the stage paints: once each has been drawn and flushed, the moment and whether the
 // section's first page was in it.

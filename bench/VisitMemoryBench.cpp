@@ -46,7 +46,7 @@ using bench::webPageShown;
 
 using pelmora::SectionFactory;
 using pelmora::SectionNames;
-using Section = SectionFactory::Section;
+using Section = pelmora::Section;
 
 // Bytes of the heap in use: small chunks and the large ones that malloc maps on their own.
 double heapKiB() {

@@ -17,7 +17,6 @@ class AppServices;
 // empty screen with its title. The shell's services are handed to every screen made.
 class SectionFactory {
 public:
-    using Section = pelmora::Section;
     using Maker = std::function<platform::Screen*(const AppServices& services)>;
 
     SectionFactory() = delete;

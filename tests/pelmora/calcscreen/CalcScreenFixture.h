@@ -124,7 +124,7 @@ public:
 
     // The menu's calculator button, the slide, and the database's answers.
     CalcScreen* openCalculator() {
-        QTest::mouseClick(shell->menu()->button(SectionFactory::Section::Calc), Qt::LeftButton);
+        QTest::mouseClick(shell->menu()->button(pelmora::Section::Calc), Qt::LeftButton);
         shell->frames(16);
         db->answer();
         screen = qobject_cast<CalcScreen*>(shell->navigator()->activeScreen());

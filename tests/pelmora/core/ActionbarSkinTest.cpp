@@ -190,7 +190,7 @@ TEST(ActionbarSkin, TheLogoDecorationStandsOutAndKeepsClearOfTheMenuButton) {
 // In the shell: a section screen that asks for "none", opened from the menu after one that asked
 // for "info", shows no decoration, also once the tablet is turned.
 TEST(ActionbarSkin, ASectionAskingForNoneShowsNoDecorationInTheShell) {
-    using Section = pelmora::SectionFactory::Section;
+    using Section = pelmora::Section;
     pelmora::SectionFactory::setMaker(Section::KVS, [](const pelmora::AppServices&) {
         auto* screen = new pelmora::SectionScreen(QStringLiteral("KVS"));
         screen->setActionBarLook(QStringLiteral("none"));

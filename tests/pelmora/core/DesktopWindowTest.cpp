@@ -170,18 +170,17 @@ const ScreenCase screenCases[] = {
     {"welcome", [] { return new pelmora::Welcome(); }, "btnEnter", "textBox"},
     {"terms", [] { return new pelmora::OptIn(); }, "btnAccept", "textPanel"},
     {"registration", [] { return new pelmora::FirstEntryScreen(); }, "btnSend", "inpName"},
-    {"calculator", [] { return SectionFactory::create(SectionFactory::Section::Calc, platformServices); },
+    {"calculator", [] { return SectionFactory::create(pelmora::Section::Calc, platformServices); },
      "btnResults"},
-    {"kvs", [] { return SectionFactory::create(SectionFactory::Section::KVS, platformServices); }, "btnStart",
+    {"kvs", [] { return SectionFactory::create(pelmora::Section::KVS, platformServices); }, "btnStart",
      "formGroup"},
-    {"eat", [] { return SectionFactory::create(SectionFactory::Section::EAT, platformServices); }, "btnStart",
+    {"eat", [] { return SectionFactory::create(pelmora::Section::EAT, platformServices); }, "btnStart",
      "formGroup"},
-    {"products", [] { return SectionFactory::create(SectionFactory::Section::Products, platformServices); },
+    {"products", [] { return SectionFactory::create(pelmora::Section::Products, platformServices); },
      "listProducts"},
-    {"recipes", [] { return SectionFactory::create(SectionFactory::Section::Recipes, platformServices); },
+    {"recipes", [] { return SectionFactory::create(pelmora::Section::Recipes, platformServices); },
      "listRecipes"},
-    {"information", [] { return SectionFactory::create(SectionFactory::Section::Info, platformServices); },
-     nullptr},
+    {"information", [] { return SectionFactory::create(pelmora::Section::Info, platformServices); }, nullptr},
 };
 
 } // namespace
@@ -257,7 +256,7 @@ TEST(DesktopWindow, AnOpenScreenFollowsTheWindowsSizeAndKeepsItsInput) {
          [](platform::Screen* s) {
              return static_cast<pelmora::FirstEntryScreen*>(s)->skin()->inpName()->text();
          }},
-        {"calculator", [] { return SectionFactory::create(SectionFactory::Section::Calc, platformServices); },
+        {"calculator", [] { return SectionFactory::create(pelmora::Section::Calc, platformServices); },
          [](platform::Screen* s) {
              QTest::keyClicks(static_cast<pelmora::CalcScreen*>(s)->skin()->calcStep1()->inpName(),
                               QStringLiteral("Quarto 3"));
@@ -265,7 +264,7 @@ TEST(DesktopWindow, AnOpenScreenFollowsTheWindowsSizeAndKeepsItsInput) {
          [](platform::Screen* s) {
              return static_cast<pelmora::CalcScreen*>(s)->skin()->calcStep1()->inpName()->text();
          }},
-        {"kvs", [] { return SectionFactory::create(SectionFactory::Section::KVS, platformServices); },
+        {"kvs", [] { return SectionFactory::create(pelmora::Section::KVS, platformServices); },
          [](platform::Screen* s) {
              QTest::keyClicks(static_cast<pelmora::KVSScreen*>(s)->skin()->idPatient(),
                               QStringLiteral("Leito 12"));

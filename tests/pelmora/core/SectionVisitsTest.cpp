@@ -13,7 +13,7 @@ namespace {
 
 using pelmora::SectionFactory;
 using pelmora::SectionNames;
-using Section = SectionFactory::Section;
+using Section = pelmora::Section;
 using pelmora::WebView;
 
 QToolButton* shownMenuButton(QWidget* stage) {

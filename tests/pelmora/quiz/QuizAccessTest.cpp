@@ -59,7 +59,7 @@ TEST_F(QuizAccess, AKvsAnsweredByToggleAndSetTextAloneWithTheFocusWhereTheWorkGo
     for (const Device& d : {kDevices[0], kDevices[1]}) {
         SCOPED_TRACE(d.name);
         ShellFixture shell(services, d.pixels, d.dpi);
-        auto* screen = open<KVSScreen>(shell, SectionFactory::Section::KVS);
+        auto* screen = open<KVSScreen>(shell, pelmora::Section::KVS);
         ASSERT_NE(screen, nullptr);
         shell.stage->activateWindow();
         QTRY_VERIFY(shell.stage->isActiveWindow());

@@ -30,7 +30,7 @@ using pelmora::test::ExportScope;
 using pelmora::test::kDevices;
 using pelmora::test::QuizScreenFixture;
 using pelmora::test::ShellFixture;
-using Section = SectionFactory::Section;
+using Section = pelmora::Section;
 
 namespace {
 

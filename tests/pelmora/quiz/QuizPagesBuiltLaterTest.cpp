@@ -23,7 +23,7 @@ using namespace pelmora;
 using pelmora::test::kDevices;
 using pelmora::test::QuizScreenFixture;
 using pelmora::test::ShellFixture;
-using Section = SectionFactory::Section;
+using Section = pelmora::Section;
 
 namespace {
 

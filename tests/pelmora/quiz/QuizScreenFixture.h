@@ -23,7 +23,7 @@ inline const Device kDevices[] = {
 class QuizScreenFixture : public QuizFixture {
 protected:
     // Opens a section from the main menu and lets the panel slide away.
-    template <class ScreenType> ScreenType* open(ShellFixture& shell, SectionFactory::Section section) {
+    template <class ScreenType> ScreenType* open(ShellFixture& shell, pelmora::Section section) {
         QTest::mouseClick(shell.menu()->button(section), Qt::LeftButton);
         shell.frames(40);
         return qobject_cast<ScreenType*>(shell.navigator()->activeScreen());

@@ -38,7 +38,7 @@ using pelmora::test::Device;
 using pelmora::test::kDevices;
 using pelmora::test::QuizScreenFixture;
 using pelmora::test::ShellFixture;
-using Section = SectionFactory::Section;
+using Section = pelmora::Section;
 
 namespace {
 

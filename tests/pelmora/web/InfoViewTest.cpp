@@ -146,7 +146,7 @@ TEST(InformationSection, TheMenusInfoButtonOpensTheScreenAndItsPageUnlessTheMenu
         pelmora::test::ShellFixture shell(QSize(480, 800), 160.0);
         WebView::setStage(shell.stage.get());
         shell.frames(20);
-        QTest::mouseClick(shell.menu()->button(pelmora::SectionFactory::Section::Info), Qt::LeftButton);
+        QTest::mouseClick(shell.menu()->button(pelmora::Section::Info), Qt::LeftButton);
         shell.frames(20);
         auto* screen = dynamic_cast<InfoView*>(shell.navigator()->activeScreen());
         ASSERT_NE(screen, nullptr);
