@@ -44,6 +44,10 @@ AlertBox::AlertBox(const QString& title, const QString& message, QWidget* parent
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         platform::AccessibleLabel::mark(label);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { keepFocus(); });
+    // A window manager may place the box late without the box hearing of it as a move (the
+    // window system then reports a place the window had before): look again now and then.
+    placeWatch_.setInterval(placeWatchInterval);
+    connect(&placeWatch_, &QTimer::timeout, this, [this] { keepOverOwner(); });
 }
 
 AlertBox::AlertBox(const QString& title, const QString& message, const QStringList& choices,
@@ -72,6 +76,12 @@ AlertBox::AlertBox(const QString& title, const QString& message, const QStringLi
 void AlertBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
     fitToWindow();
+    placeWatch_.start();
+}
+
+void AlertBox::hideEvent(QHideEvent* event) {
+    placeWatch_.stop();
+    QMessageBox::hideEvent(event);
 }
 
 bool AlertBox::event(QEvent* event) {
@@ -84,7 +94,7 @@ bool AlertBox::event(QEvent* event) {
     // On a busy desktop the window manager may place the box after it was fitted, in a corner
     // of the screen away from the program's window: bring it back over the window.
     if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && isVisible())
-        keepOverOwner();
+        keepOverOwnerSoon();
     return handled;
 }
 
@@ -130,14 +140,50 @@ void AlertBox::centreOver(QWidget* owner) {
     move(centre.x() - width() / 2, centre.y() - height() / 2);
 }
 
+bool AlertBox::liesOver(const QWidget* owner) const {
+    // The places the window system last reported, which are where the windows are: a widget keeps
+    // the place it last asked for even when the window manager put its window elsewhere.
+    const QWindow* boxWindow = windowHandle();
+    const QWindow* ownerWindow = owner->windowHandle();
+    if (!boxWindow || !ownerWindow)
+        return true;
+    const QRect window = ownerWindow->geometry();
+    const QRect box = boxWindow->geometry();
+    // Its middle over the window, and its sides within the window's wherever the box is narrower.
+    const bool within =
+        box.width() > window.width() || (box.left() >= window.left() && box.right() <= window.right());
+    return window.contains(box.center()) && within;
+}
+
+void AlertBox::keepOverOwnerSoon() {
+    // Judged once the events at hand are handled, on the place the box has then: the window
+    // manager's late notices of an old place come in bursts and count as one.
+    if (recentring_)
+        return;
+    recentring_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            recentring_ = false;
+            keepOverOwner();
+        },
+        Qt::QueuedConnection);
+}
+
 void AlertBox::keepOverOwner() {
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    // A few tries only: a window manager that insists on its own place keeps it.
-    if (!owner || replacements_ >= maxReplacements ||
-        owner->frameGeometry().contains(frameGeometry().center()))
+    QWindow* boxWindow = windowHandle();
+    if (!owner || !boxWindow || !isVisible() || liesOver(owner))
         return;
+    // A few tries only: a window manager that insists on its own place keeps it.
+    if (replacements_ >= maxReplacements) {
+        placeWatch_.stop();
+        return;
+    }
     ++replacements_;
-    centreOver(owner);
+    // Asked of the window itself: the widget may believe it is already there.
+    const QRect window = owner->windowHandle() ? owner->windowHandle()->geometry() : owner->geometry();
+    boxWindow->setPosition(window.center() - QPoint(boxWindow->width() / 2, boxWindow->height() / 2));
 }
 
 void AlertBox::keepFocus() {

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
 namespace pelmora {
@@ -24,19 +25,27 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void fitToWindow();
     // Centres the box over the window it belongs to.
     void centreOver(QWidget* owner);
-    // Brings the box back over its window when something placed it elsewhere.
+    // Whether the box lies over the window it belongs to, its sides within the window's.
+    bool liesOver(const QWidget* owner) const;
+    // Brings the box back over its window when something placed it elsewhere; the soon form does
+    // so once the events at hand are handled.
     void keepOverOwner();
+    void keepOverOwnerSoon();
     void keepFocus();
 
     static constexpr int maxReplacements = 3;
+    static constexpr int placeWatchInterval = 250; // ms
     bool fitting_ = false;
+    bool recentring_ = false;
     int replacements_ = 0;
+    QTimer placeWatch_;
 };
 
 } // namespace pelmora

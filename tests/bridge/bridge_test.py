@@ -193,7 +193,11 @@ class Road:
                   "alert says %r, not %r" % (text, expected_message))
         # On a busy desktop the window manager may place the alert after the program did, and the
         # program then brings it back over its window: the place that counts is the one it keeps.
-        self.wait("the alert over the program's window", lambda: self.over_main(window))
+        try:
+            self.wait("the alert over the program's window", lambda: self.over_main(window))
+        except Failure as failure:
+            raise Failure("%s\nwindow %s, alert %s" % (failure, tuple(self.t.extents(self.main_window())),
+                                                      tuple(self.t.extents(window))))
         self.check_fits(window, message)
         self.t.key("Return")
         self.wait("the alert to close", lambda: all(self.t.role_name(w) != "alert" for w in self.windows()))

@@ -399,8 +399,8 @@ TEST(DesktopNotificationBackend, AOneLineAlertWiderThanAPhoneWindowWrapsWithinIt
 }
 
 // A window manager that places the box after it was fitted, in a corner away from the window, does
-// not leave it there: the box comes back over its window, and stays where a user then drags it
-// within the window.
+// not leave it there: the box comes back wholly over its window, and stays where a user then drags
+// it within the window.
 TEST(DesktopNotificationBackend, AnAlertPlacedAwayFromItsWindowComesBackOverIt) {
     QWidget window;
     window.setGeometry(500, 300, 320, 600);
@@ -412,11 +412,21 @@ TEST(DesktopNotificationBackend, AnAlertPlacedAwayFromItsWindowComesBackOverIt) 
     QMessageBox* box = nullptr;
     QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
     QTRY_VERIFY(box->isVisible());
-    const auto over = [&] { return window.frameGeometry().contains(box->frameGeometry().center()); };
+    const auto over = [&] { return window.frameGeometry().contains(box->frameGeometry()); };
     QTRY_VERIFY(over());
 
-    box->move(0, 0);
+    // A burst of notices of places away from the window, as a busy window manager sends them,
+    // is one try: the box still comes back from the single places below.
+    for (int i = 0; i < 5; ++i)
+        box->move(i * 10, 0);
     QTRY_VERIFY(over());
+    // In the screen's corner, and with its middle over the window but a side sticking out of it.
+    const QPoint overhanging(window.frameGeometry().right() - box->frameGeometry().width() / 2 - 10,
+                             box->y());
+    for (const QPoint away : {QPoint(0, 0), overhanging}) {
+        box->move(away);
+        QTRY_VERIFY2(over(), qPrintable(QStringLiteral("left at %1,%2").arg(box->x()).arg(box->y())));
+    }
     const QPoint dragged = box->pos() + QPoint(20, 40);
     box->move(dragged);
     QApplication::processEvents();
